@@ -1,0 +1,131 @@
+#include "platform/files/faulty_file_system.h"
+
+#include <algorithm>
+
+namespace platform::files {
+namespace {
+
+bool Contains(const std::string& path, const std::string& part) {
+    return path.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+FaultyFileSystem::FaultyFileSystem(FileSystem& disk) : disk_(disk) {}
+
+void FaultyFileSystem::FailNext(Op op, const std::string& pathPart, int nth) {
+    faults_.push_back({op, pathPart, std::max(nth, 1), -1});
+}
+
+void FaultyFileSystem::ShortWriteNext(int64_t k, const std::string& pathPart) {
+    faults_.push_back({Op::Write, pathPart, 1, std::max<int64_t>(k, 0)});
+}
+
+void FaultyFileSystem::DiskFullAfter(int64_t bytes) { diskRoom_ = std::max<int64_t>(bytes, 0); }
+
+void FaultyFileSystem::CrashAfter(int ops) { crashAfter_ = std::max(ops, 0); }
+
+bool FaultyFileSystem::Survives() {
+    if (crashed_) return false;
+    if (crashAfter_ == 0) {
+        crashed_ = true;
+        return false;
+    }
+    if (crashAfter_ > 0) --crashAfter_;
+    return true;
+}
+
+std::optional<FaultyFileSystem::Fault> FaultyFileSystem::Trigger(Op op, const std::string& path,
+                                                                 const std::string& otherPath) {
+    std::optional<Fault> fired;
+    for (auto it = faults_.begin(); it != faults_.end();) {
+        bool matches = it->op == op &&
+                       (Contains(path, it->pathPart) || Contains(otherPath, it->pathPart));
+        if (!matches || --it->countdown > 0) {
+            ++it;
+            continue;
+        }
+        if (!fired) fired = *it;
+        it = faults_.erase(it);
+    }
+    return fired;
+}
+
+bool FaultyFileSystem::Passes(Op op, const std::string& path, const std::string& otherPath) {
+    return Survives() && !Trigger(op, path, otherPath);
+}
+
+std::string FaultyFileSystem::PathOf(Handle h) const {
+    auto found = paths_.find(h);
+    return found == paths_.end() ? std::string() : found->second;
+}
+
+Handle FaultyFileSystem::Open(const std::string& path, OpenMode mode) {
+    if (!Passes(Op::Open, path)) return -kInjectedError;
+    Handle h = disk_.Open(path, mode);
+    if (h >= 0) paths_[h] = path;
+    return h;
+}
+
+int64_t FaultyFileSystem::Read(Handle h, void* buffer, int64_t n) {
+    if (!Passes(Op::Read, PathOf(h))) return -1;
+    return disk_.Read(h, buffer, n);
+}
+
+int64_t FaultyFileSystem::Write(Handle h, const void* buffer, int64_t n) {
+    if (!Survives()) return -1;
+    int64_t allowed = n;
+    if (auto fault = Trigger(Op::Write, PathOf(h))) {
+        if (fault->keepBytes < 0) return -1;
+        allowed = std::min(allowed, fault->keepBytes);
+    }
+    if (diskRoom_ >= 0) {
+        if (diskRoom_ == 0 && n > 0) return -1;
+        allowed = std::min(allowed, diskRoom_);
+    }
+    int64_t written = disk_.Write(h, buffer, allowed);
+    if (written > 0 && diskRoom_ >= 0) diskRoom_ -= written;
+    return written;
+}
+
+int64_t FaultyFileSystem::Seek(Handle h, int64_t offset, Origin origin) {
+    if (!Passes(Op::Seek, PathOf(h))) return -1;
+    return disk_.Seek(h, offset, origin);
+}
+
+bool FaultyFileSystem::Flush(Handle h) {
+    return Passes(Op::Flush, PathOf(h)) && disk_.Flush(h);
+}
+
+void FaultyFileSystem::Close(Handle h) {
+    Survives();  // counts as a call; the handle is closed all the same
+    paths_.erase(h);
+    disk_.Close(h);
+}
+
+bool FaultyFileSystem::Lock(Handle h, int64_t offset, int64_t length, int waitMs) {
+    return Passes(Op::Lock, PathOf(h)) && disk_.Lock(h, offset, length, waitMs);
+}
+
+bool FaultyFileSystem::Unlock(Handle h, int64_t offset, int64_t length) {
+    return Passes(Op::Unlock, PathOf(h)) && disk_.Unlock(h, offset, length);
+}
+
+FileStamp FaultyFileSystem::Stamp(const std::string& path) {
+    if (!Passes(Op::Stamp, path)) return FileStamp::Missing();
+    return disk_.Stamp(path);
+}
+
+bool FaultyFileSystem::Delete(const std::string& path) {
+    return Passes(Op::Delete, path) && disk_.Delete(path);
+}
+
+bool FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
+    return Passes(Op::Rename, from, to) && disk_.Rename(from, to);
+}
+
+bool FaultyFileSystem::Replace(const std::string& replacement, const std::string& target) {
+    return Passes(Op::Replace, replacement, target) && disk_.Replace(replacement, target);
+}
+
+}  // namespace platform::files

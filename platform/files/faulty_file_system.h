@@ -1,0 +1,84 @@
+#pragma once
+// A file system for tests that passes every call on to another one and injects faults into
+// chosen calls: a failed open, write, flush, rename, replace or delete, a short write, a full
+// disk, and a crash after which nothing more reaches the disk.
+//
+//     PosixFileSystem disk;
+//     FaultyFileSystem fs(disk);
+//     fs.FailNext(FaultyFileSystem::Op::Open, "Temp");  // the next open of a Temp file fails
+//     fs.CrashAfter(3);                                   // three more calls, then the "crash"
+//
+// Armed faults wait for their call and are used up by it. Not thread-safe.
+
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/files/file_system.h"
+
+namespace platform::files {
+
+class FaultyFileSystem final : public FileSystem {
+public:
+    enum class Op { Open, Read, Write, Seek, Flush, Lock, Unlock, Stamp, Delete, Rename, Replace };
+
+    // The error an injected open failure returns, negated.
+    static constexpr int kInjectedError = EIO;
+
+    explicit FaultyFileSystem(FileSystem& disk);
+
+    // The nth next call of `op` whose path contains `pathPart` fails ("" matches every path;
+    // a handle's path is the one it was opened with; Rename and Replace match either path).
+    void FailNext(Op op, const std::string& pathPart = "", int nth = 1);
+    // The next write whose path contains `pathPart` writes only its first k bytes.
+    void ShortWriteNext(int64_t k, const std::string& pathPart = "");
+    // The disk holds only `bytes` more: a write beyond them is cut short, then writes fail.
+    void DiskFullAfter(int64_t bytes);
+    // After `ops` more calls (of any kind) the process "dies": every later call fails and
+    // nothing more reaches the disk. Close still closes the handle underneath, as the kernel
+    // does for a dead process, so that its locks go away.
+    void CrashAfter(int ops);
+    bool Crashed() const { return crashed_; }
+
+    Handle Open(const std::string& path, OpenMode mode) override;
+    int64_t Read(Handle h, void* buffer, int64_t n) override;
+    int64_t Write(Handle h, const void* buffer, int64_t n) override;
+    int64_t Seek(Handle h, int64_t offset, Origin origin) override;
+    bool Flush(Handle h) override;
+    void Close(Handle h) override;
+    bool Lock(Handle h, int64_t offset, int64_t length, int waitMs) override;
+    bool Unlock(Handle h, int64_t offset, int64_t length) override;
+    FileStamp Stamp(const std::string& path) override;
+    bool Delete(const std::string& path) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool Replace(const std::string& replacement, const std::string& target) override;
+
+private:
+    struct Fault {
+        Op op;
+        std::string pathPart;
+        int countdown;
+        int64_t keepBytes;  // < 0: the call fails; otherwise a write keeps this many bytes
+    };
+
+    // Counts the call towards the crash; false once crashed.
+    bool Survives();
+    // Counts the call towards every armed fault of `op` on its path; the faults whose
+    // countdown runs out are used up, and the first of them is the one that hits the call.
+    std::optional<Fault> Trigger(Op op, const std::string& path, const std::string& otherPath = {});
+    // The call survives the crash and no fault of `op` hits it.
+    bool Passes(Op op, const std::string& path, const std::string& otherPath = {});
+    std::string PathOf(Handle h) const;
+
+    FileSystem& disk_;
+    std::vector<Fault> faults_;
+    std::unordered_map<Handle, std::string> paths_;
+    int64_t diskRoom_ = -1;  // -1: unlimited
+    int crashAfter_ = -1;    // -1: no crash armed
+    bool crashed_ = false;
+};
+
+}  // namespace platform::files

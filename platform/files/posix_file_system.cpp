@@ -1,0 +1,186 @@
+#include "platform/files/posix_file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/files/ofd_lock.h"
+
+namespace platform::files {
+namespace {
+
+int OpenFlags(OpenMode mode) {
+    switch (mode) {
+        case OpenMode::ReadShared: return O_RDONLY;
+        case OpenMode::ReadSharedCreate: return O_RDONLY | O_CREAT;
+        case OpenMode::WriteSharedCreate: return O_RDWR | O_CREAT;
+        case OpenMode::ReadExclusive: return O_RDWR;
+    }
+    return O_RDONLY;
+}
+
+bool MayRead(OpenMode mode) { return mode != OpenMode::WriteSharedCreate; }
+bool MayWrite(OpenMode mode) { return mode == OpenMode::WriteSharedCreate; }
+bool MayLock(OpenMode mode) {
+    return mode == OpenMode::WriteSharedCreate || mode == OpenMode::ReadExclusive;
+}
+
+bool IsRecordRange(int64_t offset, int64_t length) {
+    return offset >= 0 && length > 0 && offset <= PosixFileSystem::kShareSentinel - length;
+}
+
+int OpenRetrying(const char* path, int flags) {
+    for (;;) {
+        int fd = ::open(path, flags | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EINTR) return fd;
+    }
+}
+
+bool IsDirectory(int fd) {
+    struct stat info {};
+    return fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool SyncPath(const std::string& path, int flags) {
+    int fd = OpenRetrying(path.c_str(), flags);
+    if (fd < 0) return false;
+    bool synced = fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    std::string parent = std::filesystem::path(path).parent_path().string();
+    return parent.empty() ? "." : parent;
+}
+
+bool LinkThenUnlink(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    if (::unlink(from.c_str()) == 0) return true;
+    ::unlink(to.c_str());
+    return false;
+}
+
+}  // namespace
+
+Handle PosixFileSystem::Open(const std::string& path, OpenMode mode) {
+    int fd = OpenRetrying(path.c_str(), OpenFlags(mode));
+    if (fd < 0) return -errno;
+    if (IsDirectory(fd)) {
+        ::close(fd);
+        return -EISDIR;
+    }
+    LockKind kind = mode == OpenMode::ReadExclusive ? LockKind::Exclusive : LockKind::Shared;
+    int error = 0;
+    if (!TryLockRange(fd, kind, kShareSentinel, 1, &error)) {
+        ::close(fd);
+        return (error == EAGAIN || error == EACCES) ? -EBUSY : -error;
+    }
+    std::lock_guard guard(mutex_);
+    modes_[fd] = mode;
+    return fd;
+}
+
+int64_t PosixFileSystem::Read(Handle h, void* buffer, int64_t n) {
+    auto mode = ModeOf(h);
+    if (!mode || !MayRead(*mode) || n < 0) return -1;
+    auto* bytes = static_cast<char*>(buffer);
+    int64_t done = 0;
+    while (done < n) {
+        ssize_t got = ::read(h, bytes + done, static_cast<size_t>(n - done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return done > 0 ? done : -1;
+        if (got == 0) break;
+        done += got;
+    }
+    return done;
+}
+
+int64_t PosixFileSystem::Write(Handle h, const void* buffer, int64_t n) {
+    auto mode = ModeOf(h);
+    if (!mode || !MayWrite(*mode) || n < 0) return -1;
+    const auto* bytes = static_cast<const char*>(buffer);
+    int64_t done = 0;
+    while (done < n) {
+        ssize_t put = ::write(h, bytes + done, static_cast<size_t>(n - done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return done > 0 ? done : -1;
+        done += put;
+    }
+    return done;
+}
+
+int64_t PosixFileSystem::Seek(Handle h, int64_t offset, Origin origin) {
+    if (!ModeOf(h)) return -1;
+    int whence = origin == Origin::Begin ? SEEK_SET : SEEK_CUR;
+    return ::lseek(h, offset, whence);  // -1 also when the position would be negative
+}
+
+bool PosixFileSystem::Flush(Handle h) {
+    if (!ModeOf(h)) return false;
+    return fsync(h) == 0;
+}
+
+void PosixFileSystem::Close(Handle h) {
+    {
+        std::lock_guard guard(mutex_);
+        if (modes_.erase(h) == 0) return;
+    }
+    ::close(h);  // releases every lock taken through this descriptor
+}
+
+bool PosixFileSystem::Lock(Handle h, int64_t offset, int64_t length, int waitMs) {
+    auto mode = ModeOf(h);
+    if (!mode || !MayLock(*mode) || !IsRecordRange(offset, length)) return false;
+    return LockRangeWithWait(h, offset, length, waitMs < 0 ? 0 : waitMs);
+}
+
+bool PosixFileSystem::Unlock(Handle h, int64_t offset, int64_t length) {
+    auto mode = ModeOf(h);
+    if (!mode || !MayLock(*mode) || !IsRecordRange(offset, length)) return false;
+    return UnlockRange(h, offset, length);
+}
+
+FileStamp PosixFileSystem::Stamp(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return FileStamp::Missing();
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.mtimeNs = int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
+    stamp.size = info.st_size;
+    stamp.inode = info.st_ino;
+    stamp.device = info.st_dev;
+    return stamp;
+}
+
+bool PosixFileSystem::Delete(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    // File systems without RENAME_NOREPLACE: link fails on an existing target as well.
+    if (errno == EINVAL || errno == ENOSYS) return LinkThenUnlink(from, to);
+    return false;
+}
+
+bool PosixFileSystem::Replace(const std::string& replacement, const std::string& target) {
+    if (!SyncPath(replacement, O_RDONLY)) return false;
+    if (::rename(replacement.c_str(), target.c_str()) != 0) return false;
+    // The target is replaced now; a failed flush of the directory cannot undo that.
+    SyncPath(DirectoryOf(target), O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
+std::optional<OpenMode> PosixFileSystem::ModeOf(Handle h) const {
+    std::lock_guard guard(mutex_);
+    auto found = modes_.find(h);
+    if (found == modes_.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace platform::files

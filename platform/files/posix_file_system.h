@@ -1,0 +1,63 @@
+#pragma once
+// The file services on Linux.
+//
+// Handles are file descriptors. A small table remembers each handle's open mode, so that a
+// write through a reading handle or a read through the writing handle is refused (-1), and a
+// closed or foreign descriptor is no handle at all.
+//
+// Record locks are open-file-description locks (see ofd_lock.h): two handles conflict
+// whether they belong to two processes or to one. An exclusive lock needs a descriptor open
+// for writing, so the writing mode and the exclusive mode open the file for reading and
+// writing internally (so both need write permission on the file); the mode table still
+// refuses the direction the mode does not allow. Locks through the two shared reading modes
+// are refused.
+//
+// Share modes do not exist on Linux and are emulated among the processes that use this
+// class: every open holds a shared lock on the byte kShareSentinel, far beyond any record;
+// ReadExclusive holds it exclusively. An exclusive open therefore fails while anyone else has
+// the file open, and every other open fails while it is held. Record locks may not reach the
+// sentinel.
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/files/file_system.h"
+
+namespace platform::files {
+
+class PosixFileSystem final : public FileSystem {
+public:
+    // The byte whose lock stands for "the file is open"; record locks stay below it.
+    static constexpr int64_t kShareSentinel = int64_t{1} << 62;
+
+    Handle Open(const std::string& path, OpenMode mode) override;
+    int64_t Read(Handle h, void* buffer, int64_t n) override;
+    int64_t Write(Handle h, const void* buffer, int64_t n) override;
+    int64_t Seek(Handle h, int64_t offset, Origin origin) override;
+    bool Flush(Handle h) override;
+    void Close(Handle h) override;
+
+    bool Lock(Handle h, int64_t offset, int64_t length, int waitMs) override;
+    bool Unlock(Handle h, int64_t offset, int64_t length) override;
+
+    // Last-write time in nanoseconds, size, inode and device. The kernel stamps the mtime
+    // from its coarse clock (a few milliseconds on ext4), so a second write of the same size
+    // within the same tick leaves the stamp as it was; a write one tick later changes it.
+    FileStamp Stamp(const std::string& path) override;
+    bool Delete(const std::string& path) override;
+    // Refuses an existing target, as the desktop platform did.
+    bool Rename(const std::string& from, const std::string& to) override;
+    // Flushes the replacement to the disk, renames it over the target in one step, then
+    // flushes the directory.
+    bool Replace(const std::string& replacement, const std::string& target) override;
+
+private:
+    std::optional<OpenMode> ModeOf(Handle h) const;
+
+    mutable std::mutex mutex_;  // guards modes_; a lock wait in one thread, unlock in another
+    std::unordered_map<Handle, OpenMode> modes_;
+};
+
+}  // namespace platform::files

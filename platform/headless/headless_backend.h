@@ -1,0 +1,115 @@
+#pragma once
+// The back end for tests: no screen. Time is a virtual clock that the test advances; message
+// boxes and input boxes are recorded and answered from queues the test fills; beeps and the
+// clipboard are plain data; text is measured with a fixed character width.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/forms/backend.h"
+
+namespace platform::headless {
+
+using namespace platform::forms;
+
+// A test left the program waiting for input that never comes (a modal window left open, a
+// question nobody answered). Not an std::exception, so no handler frame catches it.
+struct EHeadlessStuck {
+    std::string what;
+};
+
+struct RecordedBox {
+    std::string text;
+    std::string title;
+    TMsgButtons buttons;
+    TMsgResult answer;
+};
+
+struct RecordedInput {
+    std::string title;
+    std::string prompt;
+    bool answered;
+    std::string value;
+};
+
+struct RecordedBeep {
+    int frequencyHz;
+    int durationMs;
+};
+
+class HeadlessBackend : public Backend {
+public:
+    static constexpr int kCharWidth = 7;
+    static constexpr int kTextHeight = 14;
+
+    // --- the virtual clock ---
+    int64_t NowMs() override { return nowMs_; }
+    void SetNow(int64_t ms) { nowMs_ = ms; }
+
+    // --- answers the test gives in advance ---
+    // The next message box returns this answer (after `during` ran, if given: it runs inside
+    // the box's nested loop).
+    void AnswerNextBox(TMsgResult answer, std::function<void()> during = {});
+    // The next input box returns this text (a nullopt-like cancel with Cancel()).
+    void AnswerNextInput(std::string value);
+    void CancelNextInput();
+    // What runs when the loop waits for input (inside a modal window): the test's actions.
+    void WhenWaiting(std::function<void()> action);
+
+    const std::vector<RecordedBox>& Boxes() const { return boxes_; }
+    const std::vector<RecordedInput>& Inputs() const { return inputs_; }
+    const std::vector<RecordedBeep>& Beeps() const { return beeps_; }
+    void ClearRecords();
+
+    int screenWidth = 1024;
+    int screenHeight = 768;
+    TPoint pointer{0, 0};
+    TPopupMenu* lastPopup = nullptr;
+    TPoint lastPopupPos{};
+
+    // --- Backend ---
+    void WaitForEvents(int64_t untilMs) override;
+    void Wake() override {}
+    TMsgResult MessageBox(const std::string& text, const std::string& title, TMsgButtons buttons,
+                          TMsgIcon icon) override;
+    bool InputQuery(const std::string& title, const std::string& prompt,
+                    std::string& value) override;
+    void ShowPopupMenu(TPopupMenu& menu, TPoint screenPos) override;
+    void Beep(int frequencyHz, int durationMs) override;
+    std::string ClipboardText() override { return clipboard_; }
+    void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+    int ScreenWidth() override { return screenWidth; }
+    int ScreenHeight() override { return screenHeight; }
+    TPoint PointerPos() override { return pointer; }
+    int TextWidth(const TFont& font, const std::string& text) override;
+    int TextHeight(const TFont& font) override;
+    void FormLoaded(TForm&) override {}
+    void FormShown(TForm&, bool) override {}
+    void FormHidden(TForm&) override {}
+    void ControlChanged(TControl&, TChange) override {}
+    void FocusChanged(TControl*) override {}
+
+private:
+    struct BoxAnswer {
+        TMsgResult answer;
+        std::function<void()> during;
+    };
+    struct InputAnswer {
+        bool answered;
+        std::string value;
+    };
+    int64_t nowMs_ = 0;
+    std::deque<BoxAnswer> boxAnswers_;
+    std::deque<InputAnswer> inputAnswers_;
+    std::deque<std::function<void()>> waitingActions_;
+    std::vector<RecordedBox> boxes_;
+    std::vector<RecordedInput> inputs_;
+    std::vector<RecordedBeep> beeps_;
+    std::string clipboard_;
+};
+
+}  // namespace platform::headless

@@ -1,0 +1,156 @@
+// Injected faults, and what a careful replacement of a data file keeps under them.
+
+#include <functional>
+
+#include "file_test_fixture.h"
+#include "platform/files/faulty_file_system.h"
+
+namespace platform::files {
+namespace {
+
+using Op = FaultyFileSystem::Op;
+using Arm = std::function<void(FaultyFileSystem&)>;
+
+class FaultyFileSystemTest : public testing_support::FileTestFixture {
+protected:
+    // Writes `content` into a fresh temporary file and lets it take the target's place,
+    // giving up at the first failure, as the compaction of a data file does.
+    static bool WriteAndReplace(FileSystem& fs, const std::string& temp, const std::string& target,
+                                const std::string& content) {
+        fs.Delete(temp);
+        Handle h = fs.Open(temp, OpenMode::WriteSharedCreate);
+        if (h < 0) return false;
+        const int64_t size = static_cast<int64_t>(content.size());
+        bool written = fs.Write(h, content.data(), size) == size && fs.Flush(h);
+        fs.Close(h);
+        return written && fs.Replace(temp, target);
+    }
+
+    // Bytes of every value, as records with binary notes hold them.
+    static std::string Bytes(int64_t size, int seed) {
+        std::string bytes(size, '\0');
+        for (int64_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + seed) % 256);
+        return bytes;
+    }
+};
+
+TEST_F(FaultyFileSystemTest, OpenFailsForTheNthMatchingPathOnly) {
+    FaultyFileSystem fs(fs_);
+    fs.FailNext(Op::Open, "Temp", 2);
+    const std::string data = Path("MQQ0.MQT");
+    const std::string temp = Path("Temp0.TMP");
+    struct {
+        const std::string& path;
+        bool opens;
+    } const steps[] = {{data, true}, {temp, true}, {data, true}, {temp, false}, {temp, true}};
+    for (const auto& step : steps) {
+        Handle h = fs.Open(step.path, OpenMode::ReadSharedCreate);
+        EXPECT_EQ(h >= 0, step.opens) << step.path;
+        if (!step.opens) {
+            EXPECT_EQ(h, -FaultyFileSystem::kInjectedError);
+        }
+        fs.Close(h);
+    }
+}
+
+// Three writes of four bytes each under one armed fault.
+TEST_F(FaultyFileSystemTest, WriteFaults) {
+    struct {
+        const char* name;
+        Arm arm;
+        int64_t results[3];
+        const char* fileAfter;
+    } const cases[] = {
+        {"failed write", [](auto& fs) { fs.FailNext(Op::Write); }, {-1, 4, 4}, "bbbbcccc"},
+        {"short write", [](auto& fs) { fs.ShortWriteNext(3); }, {3, 4, 4}, "aaabbbbcccc"},
+        {"full disk", [](auto& fs) { fs.DiskFullAfter(6); }, {4, 2, -1}, "aaaabb"},
+        {"crash", [](auto& fs) { fs.CrashAfter(2); }, {4, -1, -1}, "aaaa"},
+        {"other path", [](auto& fs) { fs.FailNext(Op::Write, "Temp"); }, {4, 4, 4},
+         "aaaabbbbcccc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path(c.name);
+        FaultyFileSystem fs(fs_);
+        c.arm(fs);
+        Handle h = fs.Open(path, OpenMode::WriteSharedCreate);
+        ASSERT_GE(h, 0);
+        EXPECT_EQ(fs.Write(h, "aaaa", 4), c.results[0]);
+        EXPECT_EQ(fs.Write(h, "bbbb", 4), c.results[1]);
+        EXPECT_EQ(fs.Write(h, "cccc", 4), c.results[2]);
+        fs.Close(h);
+        EXPECT_EQ(ReadFile(path), c.fileAfter);
+    }
+}
+
+TEST_F(FaultyFileSystemTest, FailedNameOperationsLeaveTheFilesAlone) {
+    FaultyFileSystem fs(fs_);
+    WriteFile(Path("a"), "A");
+    fs.FailNext(Op::Delete);
+    fs.FailNext(Op::Rename, "b");
+    EXPECT_FALSE(fs.Delete(Path("a")));
+    EXPECT_FALSE(fs.Rename(Path("a"), Path("b")));
+    EXPECT_EQ(ReadFile(Path("a")), "A");
+    EXPECT_FALSE(Exists(Path("b")));
+    EXPECT_TRUE(fs.Rename(Path("a"), Path("b")));
+}
+
+TEST_F(FaultyFileSystemTest, FailedReplacementKeepsTheTargetByteForByte) {
+    const std::string target = Path("MQQ0.MQT");
+    const std::string temp = Path("Temp0.TMP");
+    const std::string before = Bytes(3 * 1724, 1);
+    const std::string after = Bytes(2 * 1724, 2);
+    struct {
+        const char* name;
+        Arm arm;
+        bool replaced;
+    } const cases[] = {
+        {"no fault", [](auto&) {}, true},
+        {"temp file not opened", [](auto& fs) { fs.FailNext(Op::Open, "Temp"); }, false},
+        {"short write", [](auto& fs) { fs.ShortWriteNext(1724, "Temp"); }, false},
+        {"full disk", [](auto& fs) { fs.DiskFullAfter(1000); }, false},
+        {"failed flush", [](auto& fs) { fs.FailNext(Op::Flush); }, false},
+        {"failed replace", [](auto& fs) { fs.FailNext(Op::Replace); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(target, before);
+        FaultyFileSystem fs(fs_);
+        c.arm(fs);
+        EXPECT_EQ(WriteAndReplace(fs, temp, target, after), c.replaced);
+        EXPECT_EQ(ReadFile(target) == after, c.replaced);
+        EXPECT_EQ(ReadFile(target) == before, !c.replaced);
+        if (c.replaced) {
+            EXPECT_FALSE(Exists(temp));
+        }
+    }
+}
+
+// A crash after every number of steps: before the replace the target is the old file, after
+// it the new one, never anything in between.
+TEST_F(FaultyFileSystemTest, CrashAtAnyStepLeavesTheOldOrTheNewFile) {
+    const std::string target = Path("MQQ0.MQT");
+    const std::string temp = Path("Temp0.TMP");
+    const std::string before = Bytes(3 * 1724, 1);
+    const std::string after = Bytes(2 * 1724, 2);
+    WriteFile(target, before);
+    for (int steps = 0;; ++steps) {
+        SCOPED_TRACE(steps);
+        ASSERT_LT(steps, 20);
+        FaultyFileSystem fs(fs_);
+        fs.CrashAfter(steps);
+        bool replaced = WriteAndReplace(fs, temp, target, after);
+        if (!fs.Crashed()) {
+            EXPECT_TRUE(replaced);
+            EXPECT_EQ(ReadFile(target), after);
+            break;
+        }
+        EXPECT_FALSE(replaced);
+        EXPECT_EQ(ReadFile(target), before);
+        EXPECT_FALSE(fs.Delete(target));  // nothing more reaches the disk
+        EXPECT_TRUE(Exists(target));
+    }
+}
+
+}  // namespace
+}  // namespace platform::files

@@ -1,0 +1,91 @@
+// Open modes: which opens succeed, which create the file, what the handle may do.
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "file_test_fixture.h"
+
+namespace platform::files {
+namespace {
+
+struct OpenCase {
+    const char* name;
+    OpenMode mode;
+    bool fileExists;
+    bool opens;
+    bool fileAfter;
+    bool canRead;
+    bool canWrite;
+};
+
+constexpr OpenCase kOpenCases[] = {
+    {"ReadSharedMissing", OpenMode::ReadShared, false, false, false, false, false},
+    {"ReadSharedExisting", OpenMode::ReadShared, true, true, true, true, false},
+    {"ReadSharedCreateMissing", OpenMode::ReadSharedCreate, false, true, true, true, false},
+    {"ReadSharedCreateExisting", OpenMode::ReadSharedCreate, true, true, true, true, false},
+    {"WriteSharedCreateMissing", OpenMode::WriteSharedCreate, false, true, true, false, true},
+    {"WriteSharedCreateExisting", OpenMode::WriteSharedCreate, true, true, true, false, true},
+    {"ReadExclusiveMissing", OpenMode::ReadExclusive, false, false, false, false, false},
+    {"ReadExclusiveExisting", OpenMode::ReadExclusive, true, true, true, true, false},
+};
+
+void PrintTo(const OpenCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr OpenMode kAllModes[] = {OpenMode::ReadShared, OpenMode::ReadSharedCreate,
+                                  OpenMode::WriteSharedCreate, OpenMode::ReadExclusive};
+
+class PosixOpenTest : public testing_support::FileTestFixture,
+                      public ::testing::WithParamInterface<OpenCase> {};
+
+mode_t CurrentUmask() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+// Opens, reads 4 bytes and writes "ab" at the start; the file must hold exactly what the
+// allowed operations put there, and an existing file is never truncated.
+TEST_P(PosixOpenTest, OpensCreatesAndKeepsContent) {
+    const OpenCase& c = GetParam();
+    const std::string path = Path("MQQ0.MQT");
+    const std::string original = c.fileExists ? "0123456789" : "";
+    if (c.fileExists) WriteFile(path, original);
+
+    Handle h = fs_.Open(path, c.mode);
+    EXPECT_EQ(h >= 0, c.opens) << h;
+    EXPECT_EQ(Exists(path), c.fileAfter);
+    if (!c.opens) return;
+
+    char buffer[4];
+    int64_t expectedRead = c.canRead ? std::min<int64_t>(4, original.size()) : -1;
+    EXPECT_EQ(fs_.Read(h, buffer, 4), expectedRead);
+    EXPECT_EQ(fs_.Write(h, "ab", 2), c.canWrite ? 2 : -1);
+    fs_.Close(h);
+
+    std::string expected = original;
+    if (c.canWrite) expected.replace(0, 2, "ab");
+    EXPECT_EQ(ReadFile(path), expected);
+
+    if (!c.fileExists) {
+        struct stat info {};
+        ASSERT_EQ(stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666 & ~CurrentUmask());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PosixOpenTest, ::testing::ValuesIn(kOpenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using PosixOpenDirectoryTest = testing_support::FileTestFixture;
+
+TEST_F(PosixOpenDirectoryTest, DirectoryNeverOpens) {
+    for (OpenMode mode : kAllModes) {
+        Handle h = fs_.Open(dir_, mode);
+        EXPECT_LT(h, 0) << static_cast<int>(mode);
+        fs_.Close(h);
+    }
+}
+
+}  // namespace
+}  // namespace platform::files
