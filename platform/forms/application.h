@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/error.h"
 #include "platform/forms/backend.h"
 #include "platform/forms/types.h"
 
@@ -20,11 +21,7 @@ class TControl;
 class TForm;
 class TTimer;
 
-// An exception of the class library: its message is code page 850 text.
-class EPlatform : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using platform::EPlatform;
 
 // Ends the program at once with an exit code; unwinds every loop and handler. Not an
 // std::exception, so no handler frame catches it.

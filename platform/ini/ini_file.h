@@ -1,0 +1,63 @@
+#pragma once
+// The text ini-file class: a settings file read whole at opening, read and changed in memory,
+// and written back whole at its release when something was written or erased.
+//
+// Texts are code page 850 bytes. Section names and keys are found ignoring the case of the
+// letters A to Z. All file access goes through the FileSystem given at construction.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/files/file_system.h"
+#include "platform/ini/ini_sections.h"
+
+namespace platform::ini {
+
+class TIniFile {
+public:
+    // Reads an existing file whole; it is never changed by opening or reading it. A missing
+    // file gives an empty one, once a file could be created (and at once deleted) in its
+    // directory. Throws EIniFile when the file can neither be read nor created.
+    TIniFile(files::FileSystem& fs, std::string path);
+    // Releases the file when Release() has not been called, ignoring a failed write.
+    ~TIniFile();
+
+    TIniFile(const TIniFile&) = delete;
+    TIniFile& operator=(const TIniFile&) = delete;
+
+    // The value without blanks at its ends; `defaultValue` when the section or key is missing.
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& defaultValue) const;
+    // `defaultValue` also when the value is not a decimal 32-bit integer.
+    int32_t ReadInteger(const std::string& section, const std::string& key,
+                        int32_t defaultValue) const;
+    // `defaultValue` also when the value is neither "True" nor "False" (any case of A to Z).
+    bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
+
+    // An existing key gets the value in place; a new key is appended to its section; a new
+    // section is appended after all sections. The value is stored unchanged.
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    void WriteInteger(const std::string& section, const std::string& key, int32_t value);
+    void WriteBool(const std::string& section, const std::string& key, bool value);
+
+    // Removes the section with all its entries; written again, it comes after the others.
+    void EraseSection(const std::string& section);
+
+    // Writes the whole file when something was written or erased: into a temporary file next
+    // to it, which then replaces it in one step, so the file is never left half written.
+    // False when that failed (the file is then as before); true otherwise.
+    bool Release();
+
+private:
+    const IniEntry* Find(const std::string& section, const std::string& key) const;
+    bool WriteFile() const;
+    std::string TempPath() const;
+
+    files::FileSystem& fs_;
+    std::string path_;
+    IniSections sections_;
+    bool modified_ = false;
+    bool released_ = false;
+};
+
+}  // namespace platform::ini

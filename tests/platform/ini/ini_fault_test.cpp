@@ -1,0 +1,153 @@
+// Injected file faults: a release whose write fails leaves the old file byte for byte, and a
+// failed read at opening is the opening error.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ini_test_support.h"
+#include "platform/files/faulty_file_system.h"
+#include "platform/files/posix_file_system.h"
+#include "platform/ini/ini_error.h"
+#include "platform/ini/ini_file.h"
+
+namespace {
+
+using ini_test::ReadBytes;
+using ini_test::TempDir;
+using ini_test::WriteBytes;
+using platform::files::FaultyFileSystem;
+using platform::files::PosixFileSystem;
+using platform::ini::EIniFile;
+using platform::ini::TIniFile;
+using Op = FaultyFileSystem::Op;
+
+const std::string kOld = "; kept\n[TabsSection]\nTabAnzahl=2\n[ProgrammSection]\nAutoSaveZeit=1\n";
+
+void Change(TIniFile& ini) {
+    ini.EraseSection("TabsSection");
+    ini.WriteInteger("TabsSection", "TabAnzahl", 3);
+    ini.WriteString("TabsSection", "TabNr2", std::string(200, 'n'));
+}
+
+const std::string kNew =
+    "[ProgrammSection]\r\n\r\nAutoSaveZeit=1\r\n\r\n"
+    "[TabsSection]\r\n\r\nTabAnzahl=3\r\nTabNr2=" + std::string(200, 'n') + "\r\n\r\n";
+
+struct FaultCase {
+    const char* what;
+    std::function<void(FaultyFileSystem&)> arm;
+};
+
+const FaultCase kFaultCases[] = {
+    {"temporary file cannot be created", [](FaultyFileSystem& fs) { fs.FailNext(Op::Open); }},
+    {"write fails", [](FaultyFileSystem& fs) { fs.FailNext(Op::Write); }},
+    {"disk full", [](FaultyFileSystem& fs) { fs.DiskFullAfter(50); }},
+    {"flush fails", [](FaultyFileSystem& fs) { fs.FailNext(Op::Flush); }},
+    {"replace fails", [](FaultyFileSystem& fs) { fs.FailNext(Op::Replace); }},
+};
+
+TEST(IniFaults, FailedReleaseLeavesTheOldFile) {
+    for (const FaultCase& c : kFaultCases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        PosixFileSystem disk;
+        FaultyFileSystem fs(disk);
+        std::string path = dir.File("MQQLOX.INI");
+        WriteBytes(path, kOld);
+        TIniFile ini(fs, path);
+        Change(ini);
+        c.arm(fs);
+        EXPECT_FALSE(ini.Release());
+        EXPECT_EQ(ReadBytes(path), kOld);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"MQQLOX.INI"});
+    }
+}
+
+TEST(IniFaults, ShortWritesAreCompleted) {
+    TempDir dir;
+    PosixFileSystem disk;
+    FaultyFileSystem fs(disk);
+    std::string path = dir.File("MQQLOX.INI");
+    WriteBytes(path, kOld);
+    TIniFile ini(fs, path);
+    Change(ini);
+    fs.ShortWriteNext(10);
+    EXPECT_TRUE(ini.Release());
+    EXPECT_EQ(ReadBytes(path), kNew);
+}
+
+// Wherever the process dies during the release, the file is the old one or the new one whole.
+TEST(IniFaults, CrashAtAnyStepLeavesOldOrNewFile) {
+    for (int ops = 0; ops < 20; ++ops) {
+        SCOPED_TRACE("crash after " + std::to_string(ops) + " calls");
+        TempDir dir;
+        PosixFileSystem disk;
+        FaultyFileSystem fs(disk);
+        std::string path = dir.File("MQQLOX.INI");
+        WriteBytes(path, kOld);
+        TIniFile ini(fs, path);
+        Change(ini);
+        fs.CrashAfter(ops);
+        bool written = ini.Release();
+        std::string now = ReadBytes(path);
+        EXPECT_TRUE(now == kOld || now == kNew) << now;
+        if (written) {
+            EXPECT_EQ(now, kNew);
+        }
+    }
+}
+
+// A temporary file left behind by a release that died is cleared before it is used again, so
+// that its longer contents do not trail the new ones.
+TEST(IniFaults, LeftoverTemporaryFileIsClearedFirst) {
+    TempDir dir;
+    PosixFileSystem disk;
+    std::string path = dir.File("MQQLOX.INI");
+    WriteBytes(path, kOld);
+    {
+        FaultyFileSystem fs(disk);
+        TIniFile ini(fs, path);
+        Change(ini);
+        fs.FailNext(Op::Replace);
+        fs.FailNext(Op::Delete, ".tmp", 2);  // the first clears the way, the second cleans up
+        EXPECT_FALSE(ini.Release());
+    }
+    std::vector<std::string> names = dir.Names();
+    ASSERT_EQ(names.size(), 2u);
+    std::string leftover = dir.File(names[0] == "MQQLOX.INI" ? names[1] : names[0]);
+    WriteBytes(leftover, ReadBytes(leftover) + std::string(500, 'z'));
+
+    TIniFile ini(disk, path);
+    ini.WriteInteger("ProgrammSection", "AutoSaveZeit", 2);
+    EXPECT_TRUE(ini.Release());
+    EXPECT_EQ(ReadBytes(path),
+              "[TabsSection]\r\n\r\nTabAnzahl=2\r\n\r\n[ProgrammSection]\r\n\r\nAutoSaveZeit=2\r\n\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"MQQLOX.INI"});
+}
+
+TEST(IniFaults, FailedReadOrOpenOfAnExistingFileIsTheOpeningError) {
+    for (Op op : {Op::Read, Op::Open}) {
+        TempDir dir;
+        PosixFileSystem disk;
+        FaultyFileSystem fs(disk);
+        std::string path = dir.File("MQQLOX.INI");
+        WriteBytes(path, kOld);
+        fs.FailNext(op);
+        EXPECT_THROW(TIniFile(fs, path), EIniFile);
+        EXPECT_EQ(ReadBytes(path), kOld);
+    }
+}
+
+// As in a directory without write permission: the missing file cannot be created.
+TEST(IniFaults, MissingFileThatCannotBeCreatedIsTheOpeningError) {
+    TempDir dir;
+    PosixFileSystem disk;
+    FaultyFileSystem fs(disk);
+    fs.FailNext(Op::Open, "", 2);  // the first open finds no file, the second would create it
+    EXPECT_THROW(TIniFile(fs, dir.File("MQQLOX.INI")), EIniFile);
+    EXPECT_TRUE(dir.Names().empty());
+}
+
+}  // namespace
