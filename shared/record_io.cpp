@@ -1,0 +1,59 @@
+#include "shared/record_io.h"
+
+#include "shared/datensatz.h"
+
+namespace quillox {
+
+namespace {
+
+using platform::files::FileSystem;
+using platform::files::Handle;
+using platform::files::Origin;
+
+// Reads up to n bytes into `out`, which keeps the bytes read; the read's result.
+int64_t LeseTeil(FileSystem& fs, Handle h, int64_t n, std::string& out) {
+    out.assign(static_cast<std::size_t>(n), '\0');
+    const int64_t gelesen = fs.Read(h, out.data(), n);
+    out.resize(gelesen > 0 ? static_cast<std::size_t>(gelesen) : 0);
+    return gelesen;
+}
+
+bool SchreibeTeil(FileSystem& fs, Handle h, const std::string& bytes, int64_t n) {
+    if (static_cast<int64_t>(bytes.size()) != n) return false;
+    return fs.Write(h, bytes.data(), n) == n;
+}
+
+}  // namespace
+
+int64_t LeseKopf(FileSystem& fs, Handle h, int64_t r, std::string& kopf) {
+    kopf.clear();
+    if (fs.Seek(h, r * SatzLaenge, Origin::Begin) < 0) return -1;
+    return LeseTeil(fs, h, KopfLaenge, kopf);
+}
+
+int64_t LeseSatz(FileSystem& fs, Handle h, int64_t r, TSatzBytes& satz) {
+    satz.Notiz.clear();
+    const int64_t gelesen = LeseKopf(fs, h, r, satz.Kopf);
+    if (gelesen <= 0) return gelesen;
+    LeseTeil(fs, h, NotizLaenge, satz.Notiz);
+    char ende = 0;
+    fs.Read(h, &ende, EndeLaenge);
+    return gelesen;
+}
+
+bool SchreibeSatz(FileSystem& fs, Handle h, int64_t r, const std::string& kopf,
+                  const std::string& notizFeld) {
+    if (fs.Seek(h, r * SatzLaenge, Origin::Begin) < 0) return false;
+    if (!SchreibeTeil(fs, h, kopf, KopfLaenge)) return false;
+    if (!SchreibeTeil(fs, h, notizFeld, NotizLaenge)) return false;
+    return SchreibeTeil(fs, h, std::string(1, SatzEnde), EndeLaenge);
+}
+
+int64_t ZaehleSaetze(FileSystem& fs, Handle h) {
+    int64_t anzahl = 0;
+    std::string kopf;
+    while (LeseKopf(fs, h, anzahl, kopf) > 0) ++anzahl;
+    return anzahl;
+}
+
+}  // namespace quillox

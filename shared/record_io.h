@@ -1,0 +1,43 @@
+#pragma once
+// Reading and writing one record of a data file through the file services. Record r starts at
+// byte r * SatzLaenge. Like the file services, nothing here throws.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/files/file_system.h"
+
+namespace quillox {
+
+// The bytes of one record as the file held them: fewer than their lengths at the end of an
+// incomplete last record.
+struct TSatzBytes {
+    std::string Kopf;
+    std::string Notiz;
+};
+
+// Reads the head of record r into `kopf` (the bytes read, at most KopfLaenge). Returns the
+// number of bytes read: 0 or less at or past the end of the file, or when positioning or
+// reading failed (`kopf` is then empty).
+int64_t LeseKopf(platform::files::FileSystem& fs, platform::files::Handle h, int64_t r,
+                 std::string& kopf);
+
+// Reads record r whole: head, note and end byte. Returns what the head read returned; the
+// note holds the bytes that followed it.
+int64_t LeseSatz(platform::files::FileSystem& fs, platform::files::Handle h, int64_t r,
+                 TSatzBytes& satz);
+
+// Writes record r: positions at r * SatzLaenge, then writes the head, the note field and the
+// end mark "@", three writes in this order. `kopf` must hold KopfLaenge bytes and `notizFeld`
+// NotizLaenge bytes (KopfBytes and NotizFeld build them). True when every write wrote its full
+// length; a failed positioning or a failed or short write ends it at once (the remaining parts
+// would land at the wrong place) and gives false.
+bool SchreibeSatz(platform::files::FileSystem& fs, platform::files::Handle h, int64_t r,
+                  const std::string& kopf, const std::string& notizFeld);
+
+// The number of records as the store counts them: a head read at each record's start that
+// returns at least one byte counts, so an incomplete last record counts too. A handle that
+// cannot be read has none.
+int64_t ZaehleSaetze(platform::files::FileSystem& fs, platform::files::Handle h);
+
+}  // namespace quillox
