@@ -116,9 +116,14 @@ void TApplication::ProcessMessages() {
         due->nextDueMs_ += due->activeInterval_;
         if (due->nextDueMs_ <= now) due->nextDueMs_ = now + due->activeInterval_;
         due->ticking_ = true;
-        RunGuarded([due] {
-            if (due->OnTimer) due->OnTimer(due);
-        });
+        try {
+            RunGuarded([due] {
+                if (due->OnTimer) due->OnTimer(due);
+            });
+        } catch (...) {
+            due->ticking_ = false;  // the timer ticks again when the program goes on
+            throw;
+        }
         due->ticking_ = false;
     }
 }

@@ -21,7 +21,9 @@ void TControl::SetParent(TControl* parent) {
     if (parent_ == parent) return;
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
-    if (parent_) parent_->controls_.push_back(this);
+    if (!parent_) return;
+    parent_->controls_.push_back(this);
+    if (align_ == TAlign::Scale || align_ == TAlign::Grow) TakeScaleFractions();
 }
 
 void TControl::RemoveChild(TControl* child) {
@@ -35,7 +37,7 @@ void TControl::SetHeight(int v) { SetBounds(Left(), Bottom(), Width(), v); }
 
 void TControl::SetBounds(int left, int bottom, int width, int height) {
     Place({left, bottom, width, height});
-    if (align_ == TAlign::Scale) TakeScaleFractions();
+    if (align_ == TAlign::Scale || align_ == TAlign::Grow) TakeScaleFractions();
     if (parent_ && align_ != TAlign::None) parent_->Realign();
 }
 
@@ -52,7 +54,7 @@ void TControl::Place(const TRect& r) {
 void TControl::SetAlign(TAlign align) {
     if (align == align_) return;
     align_ = align;
-    if (align_ == TAlign::Scale) TakeScaleFractions();
+    if (align_ == TAlign::Scale || align_ == TAlign::Grow) TakeScaleFractions();
     if (parent_) parent_->Realign();
 }
 
@@ -65,6 +67,8 @@ void TControl::TakeScaleFractions() {
     fracRight_ = bounds_.Right() / w;
     fracBottom_ = bounds_.bottom / h;
     fracTop_ = bounds_.Top() / h;
+    marginRight_ = parent_->ClientWidth() - bounds_.Right();
+    marginTop_ = parent_->ClientHeight() - bounds_.Top();
 }
 
 void TControl::SetSize(int size) {

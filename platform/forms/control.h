@@ -41,7 +41,7 @@ public:
     const TRect& BoundsRect() const { return bounds_; }
 
     // Alignment. Setting Scale takes the fractions of the edges relative to the parent's
-    // current client size at that moment.
+    // current client size at that moment, Grow the distances to its right and top edges.
     TAlign Align() const { return align_; }
     void SetAlign(TAlign align);
     // For docked tool bars: the height (top, bottom) or width (right).
@@ -151,6 +151,8 @@ private:
     int size_ = 0;
     // Edge fractions of Align Scale: left, right, bottom, top of the parent's client size.
     double fracLeft_ = 0, fracRight_ = 0, fracBottom_ = 0, fracTop_ = 0;
+    // Distances of the right and top edges to the parent's edges, for Align Grow.
+    int marginRight_ = 0, marginTop_ = 0;
     int zOrder_ = 0;
     bool visible_ = true;
     bool enabled_ = true;

@@ -95,8 +95,14 @@ void TForm::Hide() {
 void TForm::ShowModal() {
     if (modal_) return;
     modal_ = true;
-    Show();
-    Application().RunUntil([this] { return !modal_; });
+    // Whatever unwinds the showing (the program halted, a test stuck) ends it as modal.
+    try {
+        Show();
+        Application().RunUntil([this] { return !modal_; });
+    } catch (...) {
+        modal_ = false;
+        throw;
+    }
     modal_ = false;
 }
 

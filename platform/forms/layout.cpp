@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/forms/control.h"
+#include "platform/forms/size_border.h"
 
 namespace platform::forms {
 
@@ -45,6 +46,14 @@ void LayoutChildren(TControl& parent) {
             free.left += c->Size();
         }
     }
+    // A splitter placed by its border alignment stands at the right edge of what the docked
+    // bars leave, over the last columns of the control that fills it.
+    for (TControl* c : parent.Controls()) {
+        auto* border = dynamic_cast<TSizeBorder*>(c);
+        if (!border || border->BorderAlign() != bdClientRight) continue;
+        int width = border->Width();
+        c->Place({free.right - width, free.bottom, width, free.top - free.bottom});
+    }
     for (TControl* c : parent.Controls()) {
         const TRect& r = c->BoundsRect();
         switch (c->Align()) {
@@ -59,8 +68,15 @@ void LayoutChildren(TControl& parent) {
                 c->Place({left, bottom, right - left, top - bottom});
                 break;
             }
+            case TAlign::Grow:
+                c->Place({r.left, r.bottom, w - c->marginRight_ - r.left,
+                          h - c->marginTop_ - r.bottom});
+                break;
             case TAlign::Center:
                 c->Place({(w - r.width) / 2, (h - r.height) / 2, r.width, r.height});
+                break;
+            case TAlign::CenterX:
+                c->Place({(w - r.width) / 2, r.bottom, r.width, r.height});
                 break;
             case TAlign::CenterY:
                 c->Place({r.left, (h - r.height) / 2, r.width, r.height});

@@ -62,8 +62,11 @@ enum class TAlign : int {
     Right = 3,      // docked to the right edge
     Left = 4,
     Client = 5,     // fills its parent
+    Grow = 6,       // left and bottom kept; right and top keep their distance to the parent's
+                    // edges, so the control grows and shrinks with its parent
     Scale = 7,      // edges stay at fixed fractions of the parent's size
     Center = 8,     // centred in the parent (a window: on the screen)
+    CenterX = 9,    // centred horizontally, bottom position kept
     CenterY = 10,   // centred vertically, left position kept
 };
 

@@ -1,7 +1,8 @@
 #pragma once
-// The back end for tests: no screen. Time is a virtual clock that the test advances; message
-// boxes and input boxes are recorded and answered from queues the test fills; beeps and the
-// clipboard are plain data; text is measured with a fixed character width.
+// The back end for tests: no screen. Time is a virtual clock that the test advances
+// (virtual_clock.h); message boxes and input boxes are recorded and answered from queues the
+// test fills; beeps and the clipboard are plain data; text is measured with a fixed character
+// width. The scripted user (scripted_user.h) drives it.
 
 #include <cstdint>
 #include <deque>
@@ -16,8 +17,10 @@ namespace platform::headless {
 
 using namespace platform::forms;
 
-// A test left the program waiting for input that never comes (a modal window left open, a
-// question nobody answered). Not an std::exception, so no handler frame catches it.
+// The test's script and the program went apart: the program waits for input that the script
+// does not give (a modal window left open, a question nobody answered), or the script gives
+// input the program cannot take. Not an std::exception, so no handler frame catches it: it
+// unwinds every handler and nested loop up to the test.
 struct EHeadlessStuck {
     std::string what;
 };
@@ -27,6 +30,7 @@ struct RecordedBox {
     std::string title;
     TMsgButtons buttons;
     TMsgResult answer;
+    TMsgIcon icon = TMsgIcon::None;
 };
 
 struct RecordedInput {
@@ -47,6 +51,8 @@ public:
     static constexpr int kTextHeight = 14;
 
     // --- the virtual clock ---
+    // SetNow moves the time without running the loop (time a handler's own steps take);
+    // AdvanceClock (virtual_clock.h) lets it pass with the loop running.
     int64_t NowMs() override { return nowMs_; }
     void SetNow(int64_t ms) { nowMs_ = ms; }
 
@@ -54,16 +60,24 @@ public:
     // The next message box returns this answer (after `during` ran, if given: it runs inside
     // the box's nested loop).
     void AnswerNextBox(TMsgResult answer, std::function<void()> during = {});
-    // The next input box returns this text (a nullopt-like cancel with Cancel()).
+    // The next input box returns this text (code page 850), or is cancelled.
     void AnswerNextInput(std::string value);
     void CancelNextInput();
-    // What runs when the loop waits for input (inside a modal window): the test's actions.
+    // What runs when the loop next waits for input (inside a modal window): the test's
+    // actions, one queued action for each wait.
     void WhenWaiting(std::function<void()> action);
 
     const std::vector<RecordedBox>& Boxes() const { return boxes_; }
     const std::vector<RecordedInput>& Inputs() const { return inputs_; }
     const std::vector<RecordedBeep>& Beeps() const { return beeps_; }
     void ClearRecords();
+    // What the test scripted and the program never asked for ("" when everything was used);
+    // it is forgotten then.
+    std::string TakeUnusedScript();
+
+    // The modal window that takes the user's input now (the one shown modally last and still
+    // open), or nullptr.
+    TForm* InnermostModal() const;
 
     int screenWidth = 1024;
     int screenHeight = 768;
@@ -88,8 +102,8 @@ public:
     int TextWidth(const TFont& font, const std::string& text) override;
     int TextHeight(const TFont& font) override;
     void FormLoaded(TForm&) override {}
-    void FormShown(TForm&, bool) override {}
-    void FormHidden(TForm&) override {}
+    void FormShown(TForm& form, bool modal) override;
+    void FormHidden(TForm& form) override;
     void ControlChanged(TControl&, TChange) override {}
     void FocusChanged(TControl*) override {}
 
@@ -110,6 +124,7 @@ private:
     std::vector<RecordedInput> inputs_;
     std::vector<RecordedBeep> beeps_;
     std::string clipboard_;
+    std::vector<TForm*> modalForms_;  // in the order they were shown
 };
 
 }  // namespace platform::headless

@@ -1,1 +1,7 @@
-# tests are added here with quillox_test(name ${CMAKE_CURRENT_LIST_DIR}/file_test.cpp ...)
+# The form reader: the class registry, layout files, binding by name, the embedded layouts.
+quillox_test(test_platform_reader
+  ${CMAKE_CURRENT_LIST_DIR}/reader_binding_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reader_errors_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reader_layouts_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reader_registry_test.cpp
+)

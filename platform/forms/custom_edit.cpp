@@ -1,0 +1,116 @@
+#include "platform/forms/custom_edit.h"
+
+#include "platform/forms/application.h"
+
+namespace platform::forms {
+
+TCustomEdit::TCustomEdit(TComponent* owner, std::string name, std::string className)
+    : TControl(owner, std::move(name), std::move(className)) {}
+
+void TCustomEdit::SetText(std::string text) {
+    if (!buffer_.SetText(std::move(text))) return;
+    TextChanged();
+}
+
+void TCustomEdit::SetReadOnly(bool readOnly) {
+    if (readOnly == readOnly_) return;
+    readOnly_ = readOnly;
+    Changed(TChange::State);
+}
+
+void TCustomEdit::SetSelStart(int pos) {
+    buffer_.SetSelStart(pos);
+    SelectionMoved();
+}
+
+void TCustomEdit::SetSelLength(int length) {
+    buffer_.SetSelLength(length);
+    SelectionMoved();
+}
+
+void TCustomEdit::SelectAll() {
+    buffer_.SelectAll();
+    SelectionMoved();
+}
+
+void TCustomEdit::CopyToClipboard() {
+    if (buffer_.SelLength() == 0) return;
+    Application().GetBackend().SetClipboardText(buffer_.SelText());
+}
+
+void TCustomEdit::CutToClipboard() {
+    if (!TakesInput() || buffer_.SelLength() == 0) return;
+    CopyToClipboard();
+    if (buffer_.DeleteSelection()) TextChanged();
+}
+
+void TCustomEdit::PasteFromClipboard() {
+    InsertByUser(Application().GetBackend().ClipboardText());
+}
+
+void TCustomEdit::UserType(std::string_view text) { InsertByUser(text); }
+
+void TCustomEdit::InsertByUser(std::string_view text) {
+    if (!TakesInput()) return;
+    std::string acceptable = Acceptable(text);
+    if (acceptable.empty()) return;
+    if (buffer_.Replace(acceptable, maxLength_)) TextChanged();
+}
+
+void TCustomEdit::UserSetText(std::string text) {
+    if (!TakesInput()) return;
+    if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) text.resize(maxLength_);
+    SetText(std::move(text));
+}
+
+std::string TCustomEdit::Acceptable(std::string_view text) const {
+    return std::string(text.substr(0, text.find_first_of("\r\n")));
+}
+
+void TCustomEdit::TextChanged() {
+    Changed(TChange::Text);
+    if (OnChange) OnChange(this);
+}
+
+void TCustomEdit::KeyDefault(TKeyCode code) {
+    switch (code) {
+        case kbBackspace:
+            if (TakesInput() && buffer_.Backspace()) TextChanged();
+            return;
+        case kbDelete:
+            if (TakesInput() && buffer_.DeleteForward()) TextChanged();
+            return;
+        case kbShift | kbInsert:
+            PasteFromClipboard();
+            return;
+        case kbCtrl | kbInsert:
+            CopyToClipboard();
+            return;
+        case kbShift | kbDelete:
+            CutToClipboard();
+            return;
+        case kbLeft:
+            buffer_.CaretLeft();
+            SelectionMoved();
+            return;
+        case kbRight:
+            buffer_.CaretRight();
+            SelectionMoved();
+            return;
+        case kbHome:
+            SetSelStart(0);
+            return;
+        case kbEnd:
+            SetSelStart(buffer_.Size());
+            return;
+        default:
+            break;
+    }
+    if (code >= ' ' && code < kbVirtual) {
+        UserType(std::string(1, static_cast<char>(CharOf(code))));
+        return;
+    }
+    TControl::KeyDefault(code);
+}
+
+}  // namespace platform::forms

@@ -1,0 +1,34 @@
+// The properties and events of the lists.
+
+#include "platform/forms/bitmap_list_box.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/properties.h"
+
+namespace platform::forms {
+
+void FillStrings(TStrings& strings, const TValue& v) {
+    strings.Clear();
+    for (std::string& line : v.Strings()) strings.Add(std::move(line));
+}
+
+const TPropertyTable& ListBoxProperties() {
+    static const TPropertyTable table = [] {
+        TPropertyTable t(&ControlProperties());
+        t.Property<TListBox>("Items", [](TListBox& l, const TValue& v) { FillStrings(l.Items(), v); });
+        t.Property<TListBox>("ItemIndex", [](TListBox& l, const TValue& v) { l.SetItemIndex(v.Int()); });
+        t.Property<TListBox>("Sorted", [](TListBox& l, const TValue& v) { l.SetSorted(v.Bool()); });
+        t.Property<TListBox>("ItemHeight", [](TListBox& l, const TValue& v) { l.SetItemHeight(v.Int()); });
+        t.Event<TListBox>("OnItemFocus", &TListBox::OnItemFocus);
+        t.Event<TListBox>("OnItemSelect", &TListBox::OnItemSelect);
+        return t;
+    }();
+    return table;
+}
+
+// A picture list's lines get their pictures from the program; the layout gives the list.
+const TPropertyTable& BitmapListBoxProperties() {
+    static const TPropertyTable table(&ListBoxProperties());
+    return table;
+}
+
+}  // namespace platform::forms

@@ -1,0 +1,103 @@
+#include "platform/qt/choice_peers.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include "platform/forms/check_box.h"
+#include "platform/forms/radio_group.h"
+#include "platform/qt/qt_text.h"
+
+namespace platform::qt {
+
+namespace fk = platform::forms;
+
+// --- the check box ---
+
+CheckBoxPeer::CheckBoxPeer(QtBackend& backend, fk::TCheckBox& box, QWidget* parent)
+    : Peer(backend, box, new QCheckBox(parent)) {
+    QObject::connect(&Box(), &QAbstractButton::clicked, this, [this, &box] {
+        Deliver([&box] { box.UserClick(); });
+        Sync(TChange::State);
+    });
+}
+
+QCheckBox& CheckBoxPeer::Box() const { return static_cast<QCheckBox&>(*Widget()); }
+
+void CheckBoxPeer::Sync(TChange what) {
+    auto& box = static_cast<fk::TCheckBox&>(Control());
+    switch (what) {
+    case TChange::Caption:
+        Box().setText(ToQString(box.Caption()));
+        break;
+    case TChange::State:
+        Box().setChecked(box.Checked());
+        Peer::Sync(what);
+        break;
+    default:
+        Peer::Sync(what);
+    }
+}
+
+// --- the radio group ---
+
+RadioGroupPeer::RadioGroupPeer(QtBackend& backend, fk::TRadioGroup& group, QWidget* parent)
+    : Peer(backend, group, new QGroupBox(parent)) {
+    new QGridLayout(&Group());
+}
+
+QGroupBox& RadioGroupPeer::Group() const { return static_cast<QGroupBox&>(*Widget()); }
+
+fk::TRadioGroup& RadioGroupPeer::Radio() const { return static_cast<fk::TRadioGroup&>(Control()); }
+
+void RadioGroupPeer::MakeButtons() {
+    for (QAbstractButton* b : buttons_) delete b;
+    buttons_.clear();
+    auto* grid = static_cast<QGridLayout*>(Group().layout());
+    fk::TRadioGroup& radio = Radio();
+    int columns = std::max(radio.Columns(), 1);
+    int rows = (radio.Items().Count() + columns - 1) / columns;
+    for (int i = 0; i < radio.Items().Count(); ++i) {
+        auto* button = new QRadioButton(ToQString(radio.Items()[i]), &Group());
+        button->setAutoExclusive(false);  // the group's index decides the mark
+        button->setFocusPolicy(Qt::NoFocus);
+        Watch(button);
+        QObject::connect(button, &QAbstractButton::clicked, this, [this, i] {
+            fk::TRadioGroup& r = Radio();
+            Deliver([&r, i] { r.UserClick(i); });
+            ShowSelection();
+        });
+        grid->addWidget(button, i % std::max(rows, 1), i / std::max(rows, 1));
+        buttons_.push_back(button);
+    }
+    ShowSelection();
+}
+
+void RadioGroupPeer::ShowSelection() {
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        buttons_[i]->setChecked(int(i) == Radio().ItemIndex());
+    }
+}
+
+void RadioGroupPeer::Sync(TChange what) {
+    switch (what) {
+    case TChange::Caption:
+        Group().setTitle(ToQString(Radio().Caption()));
+        break;
+    case TChange::Items:
+        MakeButtons();
+        break;
+    case TChange::Selection:
+        ShowSelection();
+        break;
+    case TChange::Appearance:
+        MakeButtons();
+        Peer::Sync(what);
+        break;
+    default:
+        Peer::Sync(what);
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,89 @@
+#include "platform/qt/combo_box_peer.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/forms/combo_box.h"
+#include "platform/qt/edit_peer.h"
+#include "platform/qt/items_model.h"
+#include "platform/qt/qt_text.h"
+
+namespace platform::qt {
+
+namespace fk = platform::forms;
+
+ComboBoxPeer::ComboBoxPeer(QtBackend& backend, fk::TComboBox& box, QWidget* parent)
+    : TextPeer(backend, box, new QComboBox(parent)), model_(new ItemsModel(box.Items(), this)) {
+    QComboBox& combo = Box();
+    combo.setModel(model_);
+    combo.setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(&combo, &QComboBox::activated, this, [this](int index) {
+        if (syncing_) return;
+        fk::TComboBox& c = Combo();
+        Deliver([&] { c.UserChoose(index); });
+        Sync(TChange::Text);
+    });
+    ApplyStyle();
+}
+
+QComboBox& ComboBoxPeer::Box() const { return static_cast<QComboBox&>(*Widget()); }
+
+fk::TComboBox& ComboBoxPeer::Combo() const { return static_cast<fk::TComboBox&>(Control()); }
+
+void ComboBoxPeer::ApplyStyle() {
+    QComboBox& combo = Box();
+    bool editable = Combo().Style() != fk::TComboBoxStyle::DropDownList;
+    if (combo.isEditable() == editable && (!editable || combo.lineEdit())) return;
+    combo.setEditable(editable);
+    if (!editable) return;
+    QLineEdit* line = combo.lineEdit();
+    combo.setCompleter(nullptr);
+    line->setContextMenuPolicy(Qt::NoContextMenu);
+    line->setDragEnabled(false);
+    line->setAcceptDrops(false);
+    Watch(line);
+    QObject::connect(line, &QLineEdit::textEdited, this,
+                     [this](const QString& text) { WidgetEdited(FromQString(text)); });
+    QObject::connect(line, &QLineEdit::cursorPositionChanged, this, [this, line](int, int pos) {
+        if (line->hasSelectedText()) {
+            ReportSelection(line->selectionStart(), int(line->selectedText().size()));
+        } else {
+            ReportSelection(pos, 0);
+        }
+    });
+}
+
+void ComboBoxPeer::ShowSelection() {
+    QComboBox& combo = Box();
+    if (combo.currentIndex() != Combo().ItemIndex()) combo.setCurrentIndex(Combo().ItemIndex());
+    if (QLineEdit* line = combo.lineEdit()) EditPeer::ShowText(*line, Combo());
+}
+
+void ComboBoxPeer::Sync(TChange what) {
+    syncing_ = true;
+    switch (what) {
+    case TChange::Items:
+        model_->Reset();
+        Box().setMaxVisibleItems(Combo().VisibleDropDownLines());
+        ShowSelection();
+        break;
+    case TChange::Text:
+    case TChange::Selection:
+        ShowSelection();
+        break;
+    case TChange::State:
+        if (QLineEdit* line = Box().lineEdit()) line->setReadOnly(Combo().ReadOnly());
+        Peer::Sync(what);
+        break;
+    case TChange::Appearance:
+        ApplyStyle();
+        Box().setMaxVisibleItems(Combo().VisibleDropDownLines());
+        Peer::Sync(what);
+        break;
+    default:
+        Peer::Sync(what);
+    }
+    syncing_ = false;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,32 @@
+#pragma once
+// The combo box on a QComboBox over the box's items: the edit part is a line edit shown like
+// an entry field (see TextPeer); choosing an item from the drop-down list goes to the control
+// (UserChoose). A box of the drop-down-list style has no edit part.
+
+#include "platform/qt/text_peer.h"
+
+class QComboBox;
+
+namespace platform::forms {
+class TComboBox;
+}
+
+namespace platform::qt {
+
+class ItemsModel;
+
+class ComboBoxPeer : public TextPeer {
+public:
+    ComboBoxPeer(QtBackend& backend, platform::forms::TComboBox& box, QWidget* parent);
+    void Sync(TChange what) override;
+
+private:
+    QComboBox& Box() const;
+    platform::forms::TComboBox& Combo() const;
+    void ApplyStyle();
+    void ShowSelection();
+
+    ItemsModel* model_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,22 @@
+#pragma once
+// The entry field on a QLineEdit (see TextPeer).
+
+#include "platform/qt/text_peer.h"
+
+class QLineEdit;
+
+namespace platform::qt {
+
+class EditPeer : public TextPeer {
+public:
+    EditPeer(QtBackend& backend, TCustomEdit& edit, QWidget* parent);
+    void Sync(TChange what) override;
+
+    // Shows the control's text, caret and selection in a line edit (also a combo box's).
+    static void ShowText(QLineEdit& line, const TCustomEdit& edit);
+
+private:
+    QLineEdit& Line() const;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,42 @@
+#include "platform/qt/font_map.h"
+
+#include <string_view>
+
+namespace platform::qt {
+
+namespace {
+
+struct FaceRule {
+    std::string_view name;
+    const char* family;
+    QFont::StyleHint hint;
+    bool bold;
+};
+
+constexpr FaceRule kFaces[] = {
+    {"Helv", "Sans Serif", QFont::SansSerif, false},
+    {"WarpSans", "Sans Serif", QFont::SansSerif, false},
+    {"WarpSans Bold", "Sans Serif", QFont::SansSerif, true},
+    {"System VIO", "Monospace", QFont::TypeWriter, false},
+    {"System Monospaced", "Monospace", QFont::TypeWriter, false},
+};
+
+}  // namespace
+
+QFont ToQFont(const platform::forms::TFont& font) {
+    QFont q;
+    q.setFamily(QString::fromStdString(font.name));
+    q.setStyleHint(QFont::SansSerif);
+    for (const FaceRule& rule : kFaces) {
+        if (rule.name != font.name) continue;
+        q.setFamily(QString::fromLatin1(rule.family));
+        q.setStyleHint(rule.hint);
+        q.setFixedPitch(rule.hint == QFont::TypeWriter);
+        q.setBold(rule.bold);
+        break;
+    }
+    q.setPointSize(font.size > 0 ? font.size : 10);
+    return q;
+}
+
+}  // namespace platform::qt

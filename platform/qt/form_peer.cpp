@@ -1,0 +1,145 @@
+#include "platform/qt/form_peer.h"
+
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+
+#include "platform/forms/application.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_text.h"
+
+namespace platform::qt {
+
+namespace fk = platform::forms;
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    peer_.CloseRequested();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    peer_.Resized(event->size());
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) peer_.ActivationChanged();
+    if (event->type() == QEvent::WindowStateChange) peer_.WindowStateChanged();
+}
+
+FormPeer::FormPeer(QtBackend& backend, TForm& form)
+    : Peer(backend, form, new FormWindow(*this)), client_(new QWidget(Widget())) {}
+
+TForm& FormPeer::Form() const { return static_cast<TForm&>(Control()); }
+
+void FormPeer::Sync(TChange what) {
+    QWidget* window = Widget();
+    switch (what) {
+    case TChange::Visibility:
+        return;  // the form shows and hides its window through FormShown and FormHidden
+    case TChange::Caption:
+        window->setWindowTitle(ToQString(Form().Caption()));
+        return;
+    case TChange::State: {
+        window->setEnabled(Form().Enabled());
+        Qt::WindowStates states = window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+        if (Form().WindowState() == fk::TWindowState::Minimized) states |= Qt::WindowMinimized;
+        if (Form().WindowState() == fk::TWindowState::Maximized) states |= Qt::WindowMaximized;
+        if (states != window->windowState()) window->setWindowState(states);
+        return;
+    }
+    default:
+        Peer::Sync(what);
+    }
+}
+
+void FormPeer::Place() {
+    TForm& form = Form();
+    QWidget* window = Widget();
+    int width = std::max(form.ClientWidth(), 0);
+    int height = std::max(form.ClientHeight(), 0);
+    placing_ = true;
+    client_->setGeometry(0, 0, width, height);
+    if (form.BorderStyle() == fk::TBorderStyle::Sizeable) {
+        window->resize(width, height);
+    } else {
+        window->setFixedSize(width, height);
+    }
+    window->move(form.Left(), Backend().ScreenHeight() - form.Bottom() - form.Height());
+    placing_ = false;
+}
+
+void FormPeer::ApplyBorder() {
+    TForm& form = Form();
+    QWidget* window = Widget();
+    Qt::WindowFlags flags = Qt::Window;
+    if (form.BorderStyle() == fk::TBorderStyle::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (form.HasSystemMenu()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (form.HasMinimizeButton()) flags |= Qt::WindowMinimizeButtonHint;
+        if (form.HasMaximizeButton()) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    window->setWindowFlags(flags);
+    if (form.BorderStyle() == fk::TBorderStyle::Sizeable) {
+        int frameWidth = form.Width() - form.ClientWidth();
+        int frameHeight = form.Height() - form.ClientHeight();
+        window->setMinimumSize(std::max(form.MinTrackWidth() - frameWidth, 0),
+                               std::max(form.MinTrackHeight() - frameHeight, 0));
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void FormPeer::Show(bool modal) {
+    QWidget* window = Widget();
+    ApplyBorder();
+    window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    Sync(TChange::Bounds);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void FormPeer::Hide() { Widget()->hide(); }
+
+void FormPeer::CloseRequested() {
+    TForm& form = Form();
+    Deliver([&form] { form.Close(); });
+}
+
+void FormPeer::Resized(QSize clientSize) {
+    TForm& form = Form();
+    if (placing_ || !Widget()->isVisible()) return;
+    if (clientSize.width() == form.ClientWidth() && clientSize.height() == form.ClientHeight()) {
+        client_->setGeometry(0, 0, clientSize.width(), clientSize.height());
+        return;
+    }
+    int width = clientSize.width() + form.Width() - form.ClientWidth();
+    int height = clientSize.height() + form.Height() - form.ClientHeight();
+    Deliver([&form, width, height] { form.UserResize(width, height); });
+}
+
+void FormPeer::ActivationChanged() {
+    TForm& form = Form();
+    if (!Widget()->isActiveWindow() || !form.Visible()) return;
+    if (form.Application().ActiveForm() == &form) return;
+    Deliver([&form] { form.Application().ActivateForm(&form); });
+}
+
+void FormPeer::WindowStateChanged() {
+    TForm& form = Form();
+    Qt::WindowStates states = Widget()->windowState();
+    fk::TWindowState state = fk::TWindowState::Normal;
+    if (states & Qt::WindowMinimized) {
+        state = fk::TWindowState::Minimized;
+    } else if (states & Qt::WindowMaximized) {
+        state = fk::TWindowState::Maximized;
+    }
+    if (state == form.WindowState()) return;
+    Deliver([&form, state] { form.SetWindowState(state); });
+}
+
+}  // namespace platform::qt

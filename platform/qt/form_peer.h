@@ -1,0 +1,58 @@
+#pragma once
+// The peer of a form: a top-level window whose inside is the form's client area. The window
+// stands where the form's Left and Bottom put its frame (from the screen's lower-left
+// corner), shows the caption and the border the form asks for, and is application-modal
+// while the form is shown modally. The desktop's requests come back to the form: closing the
+// window asks the form to close (the window itself stays until the form hides it), resizing
+// the frame is the user's resize, activating the window activates the form.
+
+#include <QWidget>
+
+#include "platform/forms/form.h"
+#include "platform/qt/peer.h"
+
+namespace platform::qt {
+
+using platform::forms::TForm;
+
+class FormPeer;
+
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(FormPeer& peer) : peer_(peer) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    FormPeer& peer_;
+};
+
+class FormPeer : public Peer {
+public:
+    FormPeer(QtBackend& backend, TForm& form);
+
+    TForm& Form() const;
+    QWidget* Container() const override { return client_; }
+    void Sync(TChange what) override;
+    void Place() override;
+
+    void Show(bool modal);
+    void Hide();
+
+    // --- requests of the desktop, from the window ---
+    void CloseRequested();
+    void Resized(QSize clientSize);
+    void ActivationChanged();
+    void WindowStateChanged();
+
+private:
+    void ApplyBorder();
+
+    QWidget* client_;
+    bool placing_ = false;
+};
+
+}  // namespace platform::qt

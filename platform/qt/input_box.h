@@ -1,0 +1,16 @@
+#pragma once
+// The input box on Qt: the prompt, one line of entry and the buttons "OK" and "Abbruch".
+// The line takes only characters code page 850 holds; another one is refused with the bell.
+
+#include <functional>
+#include <string>
+
+#include <QString>
+
+namespace platform::qt {
+
+// Returns false when cancelled; otherwise `value` holds the text (code page 850).
+bool RunInputBox(const QString& title, const QString& prompt, std::string& value,
+                 const std::function<void()>& bell);
+
+}  // namespace platform::qt

@@ -1,0 +1,45 @@
+#include "platform/qt/menu_builder.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "platform/forms/menu.h"
+#include "platform/qt/qt_text.h"
+
+namespace platform::qt {
+
+namespace {
+
+// The item's text with its shortcut text after a tab; "&" is no mnemonic here.
+QString ActionText(const platform::forms::TMenuItem& item) {
+    QString text = ToQString(item.Text()).replace('&', QStringLiteral("&&"));
+    std::string shortcut = item.ShortCutText();
+    if (!shortcut.empty()) text += '\t' + ToQString(shortcut);
+    return text;
+}
+
+}  // namespace
+
+void FillMenu(QMenu& menu, const std::vector<platform::forms::TMenuItem*>& items,
+              const std::function<void(platform::forms::TMenuItem&)>& chosen) {
+    for (platform::forms::TMenuItem* item : items) {
+        if (!item->Visible()) continue;
+        if (item->IsSeparator()) {
+            menu.addSeparator();
+            continue;
+        }
+        if (item->Count() > 0) {
+            QMenu* sub = menu.addMenu(ActionText(*item));
+            sub->setEnabled(item->Enabled());
+            FillMenu(*sub, item->Items(), chosen);
+            continue;
+        }
+        QAction* action = menu.addAction(ActionText(*item));
+        action->setEnabled(item->Enabled());
+        action->setCheckable(item->Checked());
+        action->setChecked(item->Checked());
+        QObject::connect(action, &QAction::triggered, [item, chosen] { chosen(*item); });
+    }
+}
+
+}  // namespace platform::qt

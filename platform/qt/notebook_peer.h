@@ -1,0 +1,42 @@
+#pragma once
+// The tabbed notebook: a QTabBar with the pages' captions above the page area, where the pages
+// (containers) stand. A click on a tab goes to the control (UserSelectPage); the control shows
+// the page. A page's peer is a plain container that tells its notebook of a new caption.
+
+#include "platform/qt/peer.h"
+
+class QTabBar;
+
+namespace platform::forms {
+class TTabbedNotebook;
+class TTabPage;
+}  // namespace platform::forms
+
+namespace platform::qt {
+
+class NotebookPeer : public Peer {
+public:
+    NotebookPeer(QtBackend& backend, platform::forms::TTabbedNotebook& notebook, QWidget* parent);
+    QWidget* Container() const override { return pageArea_; }
+    void Sync(TChange what) override;
+    void Place() override;
+    // The tabs again from the pages' captions.
+    void ShowTabs();
+
+protected:
+    bool MouseEvent(QMouseEvent& event, QPoint at) override;
+
+private:
+    platform::forms::TTabbedNotebook& Notebook() const;
+
+    QTabBar* tabBar_;
+    QWidget* pageArea_;
+};
+
+class TabPagePeer : public Peer {
+public:
+    TabPagePeer(QtBackend& backend, platform::forms::TTabPage& page, QWidget* parent);
+    void Sync(TChange what) override;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,202 @@
+#include "platform/qt/qt_backend.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QScreen>
+
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/forms/menu.h"
+#include "platform/qt/coords.h"
+#include "platform/qt/font_map.h"
+#include "platform/qt/form_peer.h"
+#include "platform/qt/input_box.h"
+#include "platform/qt/menu_builder.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/qt_loop.h"
+#include "platform/qt/qt_text.h"
+
+namespace platform::qt {
+
+QtBackend::QtBackend() : bell_([] { QApplication::beep(); }) {
+    clock_.start();
+    pump_.setSingleShot(true);
+    pump_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&pump_, &QTimer::timeout, [this] { Pump(); });
+}
+
+QtBackend::~QtBackend() = default;
+
+// --- the message loop ---
+
+int64_t QtBackend::NowMs() { return clock_.elapsed(); }
+
+void QtBackend::SchedulePump(int64_t dueMs) {
+    if (dueMs < 0) return;
+    int delay = int(std::clamp<int64_t>(dueMs - NowMs(), 0, INT32_MAX));
+    if (pump_.isActive() && pump_.remainingTime() <= delay) return;
+    pump_.start(delay);
+}
+
+void QtBackend::Pump() {
+    if (!app_ || !LoopScope::Inside()) return;
+    RunFromQt([this] { app_->ProcessMessages(); });
+    if (!HasPending()) SchedulePump(app_->NextTimerDue());
+}
+
+void QtBackend::WaitForEvents(int64_t untilMs) {
+    {
+        LoopScope scope;
+        SchedulePump(untilMs);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    RethrowPending();
+}
+
+void QtBackend::Wake() { SchedulePump(0); }
+
+// --- dialogs ---
+
+TMsgResult QtBackend::MessageBox(const std::string& text, const std::string& title,
+                                 TMsgButtons buttons, TMsgIcon icon) {
+    TMsgResult result;
+    {
+        LoopScope scope;
+        Wake();
+        result = RunMessageBox(ToQString(text), ToQString(title), buttons, icon);
+    }
+    RethrowPending();
+    return result;
+}
+
+bool QtBackend::InputQuery(const std::string& title, const std::string& prompt,
+                           std::string& value) {
+    bool answered;
+    {
+        LoopScope scope;
+        Wake();
+        answered = RunInputBox(ToQString(title), ToQString(prompt), value, bell_);
+    }
+    RethrowPending();
+    return answered;
+}
+
+// The menu opens and the call returns; the item the user chooses is clicked from the loop.
+void QtBackend::ShowPopupMenu(TPopupMenu& menu, TPoint screenPos) {
+    auto* popup = new QMenu;
+    popup->setFont(ToQFont(menu.Font()));
+    FillMenu(*popup, menu.Items(), [this](TMenuItem& item) {
+        RunFromQt([this, &item] { app_->Dispatch([&item] { item.UserClick(); }); });
+    });
+    QObject::connect(popup, &QMenu::aboutToHide, popup, &QObject::deleteLater);
+    popup->popup(ToQtPoint(screenPos, ScreenHeight()));
+}
+
+// --- desktop services ---
+
+void QtBackend::Beep(int, int) {
+    if (bell_) bell_();
+}
+
+std::string QtBackend::ClipboardText() {
+    std::optional<std::string> text = FromQString(QGuiApplication::clipboard()->text());
+    if (text) return *text;
+    Beep(1000, 200);  // the clipboard holds characters code page 850 has not: nothing to paste
+    return {};
+}
+
+void QtBackend::SetClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(ToQString(text));
+}
+
+int QtBackend::ScreenWidth() { return QGuiApplication::primaryScreen()->geometry().width(); }
+
+int QtBackend::ScreenHeight() { return QGuiApplication::primaryScreen()->geometry().height(); }
+
+TPoint QtBackend::PointerPos() { return FromQtPoint(QCursor::pos(), ScreenHeight()); }
+
+int QtBackend::TextWidth(const TFont& font, const std::string& text) {
+    return QFontMetrics(ToQFont(font)).horizontalAdvance(ToQString(text));
+}
+
+int QtBackend::TextHeight(const TFont& font) { return QFontMetrics(ToQFont(font)).height(); }
+
+// --- windows and their peers ---
+
+Peer* QtBackend::PeerOf(const TControl& control) const {
+    auto it = peers_.find(&control);
+    return it == peers_.end() ? nullptr : it->second.get();
+}
+
+QWidget* QtBackend::WidgetOf(const TControl& control) const {
+    Peer* peer = PeerOf(control);
+    return peer ? peer->Widget() : nullptr;
+}
+
+FormPeer* QtBackend::FormPeerOf(TForm& form) const {
+    return static_cast<FormPeer*>(PeerOf(form));
+}
+
+void QtBackend::FormLoaded(TForm& form) {
+    if (PeerOf(form)) return;
+    auto peer = std::make_unique<FormPeer>(*this, form);
+    FormPeer* raw = peer.get();
+    peers_[&form] = std::move(peer);
+    raw->SyncAll();
+    CreatePeers(form);
+}
+
+void QtBackend::CreatePeers(TControl& parent) {
+    QWidget* container = PeerOf(parent)->Container();
+    for (TControl* child : parent.Controls()) {
+        auto peer = registry_.Create(*this, *child, container);
+        Peer* raw = peer.get();
+        peers_[child] = std::move(peer);
+        raw->SyncAll();
+        CreatePeers(*child);
+    }
+}
+
+// A control that came after its form was loaded gets its peer when it first changes.
+Peer* QtBackend::EnsurePeer(TControl& control) {
+    if (Peer* peer = PeerOf(control)) return peer;
+    TControl* parent = control.Parent();
+    Peer* parentPeer = parent ? EnsurePeer(*parent) : nullptr;
+    if (!parentPeer) return nullptr;
+    auto peer = registry_.Create(*this, control, parentPeer->Container());
+    Peer* raw = peer.get();
+    peers_[&control] = std::move(peer);
+    raw->SyncAll();
+    return raw;
+}
+
+void QtBackend::DropPeers(TControl& control) {
+    for (TControl* child : control.Controls()) DropPeers(*child);
+    peers_.erase(&control);
+}
+
+void QtBackend::ForgetForm(TForm& form) { DropPeers(form); }
+
+void QtBackend::FormShown(TForm& form, bool modal) {
+    if (FormPeer* peer = FormPeerOf(form)) peer->Show(modal);
+}
+
+void QtBackend::FormHidden(TForm& form) {
+    if (FormPeer* peer = FormPeerOf(form)) peer->Hide();
+}
+
+void QtBackend::ControlChanged(TControl& control, TChange what) {
+    if (Peer* peer = EnsurePeer(control)) peer->Sync(what);
+}
+
+void QtBackend::FocusChanged(TControl* focused) {
+    if (!focused) return;
+    if (QWidget* widget = WidgetOf(*focused)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,35 @@
+#pragma once
+// The tab bar, painted by the peer: the tabs stand where the control lays them out (from
+// FirstIndex), the current one in SelectedColor, the others in UnselectedColor, on the bar's
+// colour; with Alignment 1 they hang from the upper edge. When not every tab fits, two arrows
+// at the right end scroll the bar (FirstIndex), as does the mouse wheel. A click on a tab goes
+// to the control (UserClickTab).
+
+#include "platform/qt/peer.h"
+
+namespace platform::forms {
+class TTabSet;
+}
+
+namespace platform::qt {
+
+class TabSetPeer : public Peer {
+public:
+    static constexpr int kArrowWidth = 12;
+
+    TabSetPeer(QtBackend& backend, platform::forms::TTabSet& tabs, QWidget* parent);
+    void Sync(TChange what) override;
+
+    // Whether the scroll arrows are shown.
+    bool Scrollable() const;
+
+protected:
+    bool MouseEvent(QMouseEvent& event, QPoint at) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    platform::forms::TTabSet& Tabs() const;
+    void Scroll(int step);
+};
+
+}  // namespace platform::qt

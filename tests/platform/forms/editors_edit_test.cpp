@@ -1,0 +1,143 @@
+// The entry field: the change event for text from the program and from the user, the length
+// limit and read-only mode, the editing keys and the clipboard.
+
+#include <string>
+
+#include "editors_fixture.h"
+#include "platform/forms/edit.h"
+
+namespace platform::forms {
+namespace {
+
+class EditTest : public EditorsTest {
+protected:
+    void SetUp() override {
+        edit = Add<TEdit>("Edit1");
+        Show();
+        edit->OnChange = [this](TObject*) { log.push_back("change " + edit->Text()); };
+        user.focus(*edit);
+    }
+    TEdit* edit = nullptr;
+};
+
+TEST_F(EditTest, TextFromTheProgramRaisesChangeWhenItDiffersAndIsNotCut) {
+    edit->SetMaxLength(4);
+    edit->SetText("Hammer");
+    edit->SetText("Hammer");
+    edit->SetText("");
+    EXPECT_EQ(log, (LogLines{"change Hammer", "change "}));
+}
+
+TEST_F(EditTest, TypingStopsAtMaxLengthAndAReplacedSelectionMakesRoom) {
+    struct Case {
+        std::string text;
+        int selStart;
+        int selLength;
+        std::string typed;
+        std::string result;
+        bool changed;
+    } cases[] = {
+        {"", 0, 0, "123456", "1234", true},
+        {"123", 3, 0, "45", "1234", true},
+        {"1234", 4, 0, "5", "1234", false},
+        {"1234", 1, 2, "xyz", "1xy4", true},
+        {"123456", 6, 0, "7", "123456", false},  // longer from the program: no more typing
+    };
+    edit->SetMaxLength(4);
+    for (const Case& c : cases) {
+        edit->SetText(c.text);
+        edit->SetSelStart(c.selStart);
+        edit->SetSelLength(c.selLength);
+        log.clear();
+        user.type(c.typed);
+        EXPECT_EQ(edit->Text(), c.result) << c.text << " + " << c.typed;
+        EXPECT_EQ(!log.empty(), c.changed) << c.text << " + " << c.typed;
+    }
+}
+
+TEST_F(EditTest, EachTypedCharacterIsOneChangeAtTheCaret) {
+    edit->SetText("Hamer");
+    edit->SetSelStart(3);
+    log.clear();
+    user.type("m");
+    user.press(kbEnd);
+    user.type("n");
+    EXPECT_EQ(log, (LogLines{"change Hammer", "change Hammern"}));
+}
+
+TEST_F(EditTest, EditingKeysDeleteAndMoveTheCaret) {
+    struct Case {
+        std::string text;
+        int caret;
+        TKeyCode key;
+        std::string result;
+        int caretAfter;
+    } cases[] = {
+        {"abc", 3, kbBackspace, "ab", 2}, {"abc", 0, kbBackspace, "abc", 0},
+        {"abc", 0, kbDelete, "bc", 0},    {"abc", 3, kbDelete, "abc", 3},
+        {"abc", 1, kbLeft, "abc", 0},     {"abc", 1, kbRight, "abc", 2},
+        {"abc", 2, kbHome, "abc", 0},     {"abc", 0, kbEnd, "abc", 3},
+    };
+    for (const Case& c : cases) {
+        edit->SetText(c.text);
+        edit->SetSelStart(c.caret);
+        user.press(c.key);
+        EXPECT_EQ(edit->Text(), c.result) << c.text << " key " << c.key;
+        EXPECT_EQ(edit->SelStart(), c.caretAfter) << c.text << " key " << c.key;
+    }
+}
+
+TEST_F(EditTest, ReadOnlyRefusesTheUserButNotTheProgram) {
+    edit->SetText("10");
+    edit->SetReadOnly(true);
+    log.clear();
+    user.type("5");
+    user.press(kbBackspace);
+    edit->SelectAll();
+    user.press(kbShift | kbDelete);
+    EXPECT_EQ(edit->Text(), "10");
+    EXPECT_TRUE(log.empty());
+    edit->SetText("11");
+    EXPECT_EQ(log, (LogLines{"change 11"}));
+}
+
+TEST_F(EditTest, NumbersOnlyTakesDigitsAlone) {
+    edit->SetNumbersOnly(true);
+    user.type("1a2");
+    EXPECT_EQ(edit->Text(), "12");
+}
+
+TEST_F(EditTest, CutAndPasteChangeTheTextLikeTypingCopyDoesNot) {
+    edit->SetText("Hammer Nagel");
+    edit->SetSelStart(0);
+    edit->SetSelLength(7);
+    log.clear();
+    user.press(kbCtrl | kbInsert);
+    EXPECT_EQ(backend.ClipboardText(), "Hammer ");
+    EXPECT_TRUE(log.empty());
+    user.press(kbShift | kbDelete);
+    user.press(kbEnd);
+    user.press(kbShift | kbInsert);
+    EXPECT_EQ(log, (LogLines{"change Nagel", "change NagelHammer "}));
+    backend.SetClipboardText("Zange\r\nZweite Zeile");
+    edit->PasteFromClipboard();  // a single-line field takes the first line
+    EXPECT_EQ(edit->Text(), "NagelHammer Zange");
+}
+
+TEST_F(EditTest, PasteStaysWithinMaxLength) {
+    edit->SetMaxLength(6);
+    edit->SetText("ab");
+    backend.SetClipboardText("cdefgh");
+    edit->PasteFromClipboard();
+    EXPECT_EQ(edit->Text(), "abcdef");
+}
+
+TEST_F(EditTest, AWholeTextFromTheBackEndIsOneChangeWithinMaxLength) {
+    edit->SetMaxLength(5);
+    edit->UserSetText("Schraube");
+    edit->UserSetText("Schra");
+    EXPECT_EQ(log, (LogLines{"change Schra"}));
+}
+
+}  // namespace
+}  // namespace platform::forms

@@ -1,0 +1,163 @@
+// The list boxes: what a selection made by the program raises, what changes of the lines do
+// to the selection, painting off, and the user's clicks and keys.
+
+#include <string>
+
+#include "editors_fixture.h"
+#include "platform/forms/bitmap_list_box.h"
+#include "platform/forms/list_box.h"
+
+namespace platform::forms {
+namespace {
+
+class ListBoxTest : public EditorsTest {
+protected:
+    void SetUp() override {
+        list = Add<TListBox>("ListBox1");
+        list->SetBounds(0, 0, 120, 100);  // 6 lines of 16 pixels
+        for (int i = 0; i < 10; ++i) list->Items().Add("line " + std::to_string(i));
+        Show();
+        list->OnItemFocus = LogItem("focus");
+        list->OnItemSelect = LogItem("select");
+        list->OnClick = Log("click");
+    }
+    TListBox* list = nullptr;
+};
+
+TEST_F(ListBoxTest, SelectionFromCodeRaisesItemFocusOnlyWhenItMovesToALine) {
+    struct Case {
+        int from;
+        int to;
+        int selected;
+        LogLines raised;
+    } cases[] = {
+        {-1, 3, 3, {"focus 3"}},
+        {3, 5, 5, {"focus 5"}},
+        {3, 3, 3, {}},
+        {3, -1, -1, {}},
+        {3, 10, -1, {}},  // a line the list does not have
+        {-1, -1, -1, {}},
+    };
+    for (const Case& c : cases) {
+        list->BeginUpdate();
+        list->SetItemIndex(c.from);
+        list->EndUpdate();
+        log.clear();
+        list->SetItemIndex(c.to);
+        EXPECT_EQ(list->ItemIndex(), c.selected) << c.from << " -> " << c.to;
+        EXPECT_EQ(log, c.raised) << c.from << " -> " << c.to;
+    }
+}
+
+TEST_F(ListBoxTest, ItemFocusRunsInsideTheSettingHandler) {
+    list->OnItemFocus = [this](TObject* sender, int index) {
+        EXPECT_EQ(sender, list);
+        EXPECT_EQ(list->ItemIndex(), index);
+        log.push_back("focus");
+    };
+    list->SetItemIndex(2);
+    log.push_back("returned");
+    EXPECT_EQ(log, (LogLines{"focus", "returned"}));
+}
+
+TEST_F(ListBoxTest, WhilePaintingIsOffTheSelectionMovesSilentlyAndTheBackEndHearsOnce) {
+    int itemsBefore = backend.Told(*list, TChange::Items);
+    list->BeginUpdate();
+    list->BeginUpdate();
+    list->Clear();
+    for (int i = 0; i < 100; ++i) list->Items().Add("x");
+    list->SetItemIndex(7);
+    list->EndUpdate();
+    EXPECT_EQ(backend.Told(*list, TChange::Items), itemsBefore);  // still off: nested
+    list->EndUpdate();
+    EXPECT_EQ(list->ItemIndex(), 7);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(backend.Told(*list, TChange::Items), itemsBefore + 1);
+    list->SetItemIndex(8);
+    EXPECT_EQ(log, (LogLines{"focus 8"}));
+}
+
+TEST_F(ListBoxTest, DeletingTheSelectedLineLeavesNoSelectionAndLinesBeforeItKeepItOnItsLine) {
+    list->SetItemIndex(5);
+    list->Items().Delete(2);
+    EXPECT_EQ(list->ItemIndex(), 4);
+    EXPECT_EQ(list->Items()[4], "line 5");
+    list->Items().Insert(0, "new");
+    EXPECT_EQ(list->ItemIndex(), 5);
+    list->Items().Delete(5);
+    EXPECT_EQ(list->ItemIndex(), -1);
+    list->SetItemIndex(0);
+    list->Clear();
+    EXPECT_EQ(list->ItemIndex(), -1);
+    EXPECT_EQ(log, (LogLines{"focus 5", "focus 0"}));
+}
+
+// A line is renewed in place by appending the new line, exchanging it with the line and
+// deleting the last line, with painting off: length, order and selection stay.
+TEST_F(ListBoxTest, AppendExchangeDeleteReplacesALineAndKeepsTheSelection) {
+    for (int selected : {0, 4, 9}) {
+        list->SetItemIndex(selected);
+        log.clear();
+        list->BeginUpdate();
+        list->Items().Add("renewed");
+        list->Items().Exchange(list->Items().Count() - 1, selected);
+        list->Items().Delete(list->Items().Count() - 1);
+        list->EndUpdate();
+        EXPECT_EQ(list->Items().Count(), 10);
+        EXPECT_EQ(list->ItemIndex(), selected);
+        EXPECT_EQ(list->Items()[selected], "renewed");
+        EXPECT_TRUE(log.empty());
+        list->Items().Set(selected, "line " + std::to_string(selected));
+    }
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(list->Items()[i], "line " + std::to_string(i));
+}
+
+TEST_F(ListBoxTest, AClickSelectsThenClicksADoubleClickSelectsThenChooses) {
+    user.click(*list, 2);
+    user.click(*list, 2);
+    user.doubleClick(*list, 4);
+    EXPECT_EQ(log, (LogLines{"focus 2", "click", "click", "focus 4", "select 4"}));
+    EXPECT_TRUE(list->Focused());
+}
+
+TEST_F(ListBoxTest, NavigationKeysMoveTheSelectionAndReturnChoosesIt) {
+    struct Case {
+        int from;
+        TKeyCode key;
+        int to;
+    } cases[] = {
+        {-1, kbDown, 0},     {-1, kbUp, 0},   {3, kbDown, 4},     {9, kbDown, 9},
+        {0, kbUp, 0},        {5, kbHome, 0},  {2, kbEnd, 9},      {1, kbPageDown, 7},
+        {8, kbPageDown, 9},  {7, kbPageUp, 1}, {3, kbPageUp, 0},
+    };
+    user.focus(*list);
+    for (const Case& c : cases) {
+        list->BeginUpdate();
+        list->SetItemIndex(c.from);
+        list->EndUpdate();
+        user.press(c.key);
+        EXPECT_EQ(list->ItemIndex(), c.to) << "from " << c.from << " key " << c.key;
+    }
+    log.clear();
+    user.press(kbReturn);
+    user.press(kbEnter);
+    EXPECT_EQ(log, (LogLines{"select 0", "select 0"}));
+}
+
+TEST_F(EditorsTest, BitmapListLinesKeepTheirPicturesWhenLinesMove) {
+    auto* list = Add<TBitmapListBox>("ListBox1");
+    EXPECT_EQ(list->ClassName(), "TBitmapListBox");
+    list->AddWithImage("red", 0);
+    list->AddWithImage("green", 3);
+    list->Items().Add("plain");
+    list->Items().Exchange(0, 1);
+    list->SetImage(2, 4);
+    EXPECT_EQ(list->ImageAt(0), 3);
+    EXPECT_EQ(list->ImageAt(1), 0);
+    EXPECT_EQ(list->ImageAt(2), 4);
+    list->Items().Delete(0);
+    EXPECT_EQ(list->ImageAt(0), 0);
+}
+
+}  // namespace
+}  // namespace platform::forms
