@@ -56,6 +56,8 @@ public:
     virtual void FormLoaded(TForm& form) = 0;         // every component of its layout exists
     virtual void FormShown(TForm& form, bool modal) = 0;
     virtual void FormHidden(TForm& form) = 0;
+    // The form goes away with its components: the back end lets go of whatever it drew.
+    virtual void FormDestroyed(TForm&) {}
     virtual void ControlChanged(TControl& control, TChange what) = 0;
     virtual void FocusChanged(TControl* focused) = 0;
 };

@@ -9,4 +9,9 @@ int TBitmapListBox::AddWithImage(std::string text, int imageIndex) {
     return Items().Add(std::move(text), imageIndex);
 }
 
+TPicture TBitmapListBox::PictureAt(int index) const {
+    if (!images_) return {};
+    return images_->Picture(ImageAt(index));
+}
+
 }  // namespace platform::forms

@@ -14,7 +14,10 @@ TForm::TForm(TApplication& app, std::string name, std::string className)
     app.AddForm(this);
 }
 
-TForm::~TForm() { Application().RemoveForm(this); }
+TForm::~TForm() {
+    Application().GetBackend().FormDestroyed(*this);
+    Application().RemoveForm(this);
+}
 
 void TForm::SetCaption(std::string caption) {
     caption_ = std::move(caption);

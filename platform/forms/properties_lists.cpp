@@ -25,9 +25,15 @@ const TPropertyTable& ListBoxProperties() {
     return table;
 }
 
-// A picture list's lines get their pictures from the program; the layout gives the list.
+// A picture list's lines get their pictures from the image list that the layout names.
 const TPropertyTable& BitmapListBoxProperties() {
-    static const TPropertyTable table(&ListBoxProperties());
+    static const TPropertyTable table = [] {
+        TPropertyTable t(&ListBoxProperties());
+        t.Property<TBitmapListBox>("Images", [](TBitmapListBox& l, const TValue& v) {
+            l.SetImages(&Referenced<TImageList>(l, v));
+        });
+        return t;
+    }();
     return table;
 }
 

@@ -44,7 +44,9 @@ void CheckBoxPeer::Sync(TChange what) {
 
 RadioGroupPeer::RadioGroupPeer(QtBackend& backend, fk::TRadioGroup& group, QWidget* parent)
     : Peer(backend, group, new QGroupBox(parent)) {
-    new QGridLayout(&Group());
+    auto* grid = new QGridLayout(&Group());
+    grid->setContentsMargins(6, 2, 6, 2);  // the layouts size the groups for their items only
+    grid->setVerticalSpacing(0);
 }
 
 QGroupBox& RadioGroupPeer::Group() const { return static_cast<QGroupBox&>(*Widget()); }

@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QResizeEvent>
 
 #include "platform/forms/application.h"
+#include "platform/forms/menu.h"
+#include "platform/qt/font_map.h"
+#include "platform/qt/menu_builder.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_text.h"
 
@@ -42,6 +47,9 @@ void FormPeer::Sync(TChange what) {
     case TChange::Caption:
         window->setWindowTitle(ToQString(Form().Caption()));
         return;
+    case TChange::Items:
+        ShowMenu();
+        return;
     case TChange::State: {
         window->setEnabled(Form().Enabled());
         Qt::WindowStates states = window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
@@ -60,12 +68,14 @@ void FormPeer::Place() {
     QWidget* window = Widget();
     int width = std::max(form.ClientWidth(), 0);
     int height = std::max(form.ClientHeight(), 0);
+    int menu = MenuHeight();
     placing_ = true;
-    client_->setGeometry(0, 0, width, height);
+    if (menuBar_) menuBar_->setGeometry(0, 0, width, menu);
+    client_->setGeometry(0, menu, width, height);
     if (form.BorderStyle() == fk::TBorderStyle::Sizeable) {
-        window->resize(width, height);
+        window->resize(width, height + menu);
     } else {
-        window->setFixedSize(width, height);
+        window->setFixedSize(width, height + menu);
     }
     window->move(form.Left(), Backend().ScreenHeight() - form.Bottom() - form.Height());
     placing_ = false;
@@ -93,9 +103,42 @@ void FormPeer::ApplyBorder() {
     }
 }
 
+int FormPeer::MenuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
+void FormPeer::ShowMenu() {
+    fk::TMainMenu* menu = Form().Menu();
+    if (!menu) {
+        delete menuBar_;
+        menuBar_ = nullptr;
+        return;
+    }
+    if (!menuBar_) menuBar_ = new QMenuBar(Widget());
+    menuBar_->clear();
+    menuBar_->setFont(ToQFont(menu->Font()));
+    auto chosen = [this](fk::TMenuItem& item) { Deliver([&item] { item.UserClick(); }); };
+    for (fk::TMenuItem* item : menu->Items()) {
+        if (!item->Visible()) continue;
+        if (item->Count() == 0) {
+            QAction* action = menuBar_->addAction(MenuText(*item));
+            action->setEnabled(item->Enabled());
+            QObject::connect(action, &QAction::triggered, [item, chosen] { chosen(*item); });
+            continue;
+        }
+        QMenu* sub = menuBar_->addMenu(MenuText(*item));
+        sub->setEnabled(item->Enabled());
+        // The items' captions and states change without notice: fill the submenu as it opens.
+        QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, item, chosen] {
+            sub->clear();
+            FillMenu(*sub, item->Items(), chosen);
+        });
+    }
+    menuBar_->show();
+}
+
 void FormPeer::Show(bool modal) {
     QWidget* window = Widget();
     ApplyBorder();
+    ShowMenu();
     window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     Sync(TChange::Bounds);
     window->show();
@@ -113,8 +156,11 @@ void FormPeer::CloseRequested() {
 void FormPeer::Resized(QSize clientSize) {
     TForm& form = Form();
     if (placing_ || !Widget()->isVisible()) return;
+    int menu = MenuHeight();
+    clientSize.rheight() -= menu;
     if (clientSize.width() == form.ClientWidth() && clientSize.height() == form.ClientHeight()) {
-        client_->setGeometry(0, 0, clientSize.width(), clientSize.height());
+        if (menuBar_) menuBar_->setGeometry(0, 0, clientSize.width(), menu);
+        client_->setGeometry(0, menu, clientSize.width(), clientSize.height());
         return;
     }
     int width = clientSize.width() + form.Width() - form.ClientWidth();

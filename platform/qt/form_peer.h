@@ -4,9 +4,12 @@
 // corner), shows the caption and the border the form asks for, and is application-modal
 // while the form is shown modally. The desktop's requests come back to the form: closing the
 // window asks the form to close (the window itself stays until the form hides it), resizing
-// the frame is the user's resize, activating the window activates the form.
+// the frame is the user's resize, activating the window activates the form. A form with a
+// main menu has a menu bar above its client area.
 
 #include <QWidget>
+
+class QMenuBar;
 
 #include "platform/forms/form.h"
 #include "platform/qt/peer.h"
@@ -50,8 +53,12 @@ public:
 
 private:
     void ApplyBorder();
+    // The menu bar of the form's main menu (its submenus are filled as they open).
+    void ShowMenu();
+    int MenuHeight() const;
 
     QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
     bool placing_ = false;
 };
 

@@ -4,8 +4,10 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include "platform/forms/bitmap_list_box.h"
 #include "platform/forms/list_box.h"
 #include "platform/qt/items_model.h"
+#include "platform/qt/pictures.h"
 
 namespace platform::qt {
 
@@ -39,6 +41,9 @@ ListBoxPeer::ListBoxPeer(QtBackend& backend, fk::TListBox& list, QWidget* parent
     view.setSelectionMode(QAbstractItemView::SingleSelection);
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.setContextMenuPolicy(Qt::NoContextMenu);
+    if (auto* pictures = dynamic_cast<fk::TBitmapListBox*>(&list)) {
+        model_->SetDecoration([pictures](int row) { return LoadPicture(pictures->PictureAt(row)); });
+    }
     Watch(view.viewport());
 }
 

@@ -8,17 +8,13 @@
 
 namespace platform::qt {
 
-namespace {
-
-// The item's text with its shortcut text after a tab; "&" is no mnemonic here.
-QString ActionText(const platform::forms::TMenuItem& item) {
+// "&" is no mnemonic here.
+QString MenuText(const platform::forms::TMenuItem& item) {
     QString text = ToQString(item.Text()).replace('&', QStringLiteral("&&"));
     std::string shortcut = item.ShortCutText();
     if (!shortcut.empty()) text += '\t' + ToQString(shortcut);
     return text;
 }
-
-}  // namespace
 
 void FillMenu(QMenu& menu, const std::vector<platform::forms::TMenuItem*>& items,
               const std::function<void(platform::forms::TMenuItem&)>& chosen) {
@@ -29,12 +25,12 @@ void FillMenu(QMenu& menu, const std::vector<platform::forms::TMenuItem*>& items
             continue;
         }
         if (item->Count() > 0) {
-            QMenu* sub = menu.addMenu(ActionText(*item));
+            QMenu* sub = menu.addMenu(MenuText(*item));
             sub->setEnabled(item->Enabled());
             FillMenu(*sub, item->Items(), chosen);
             continue;
         }
-        QAction* action = menu.addAction(ActionText(*item));
+        QAction* action = menu.addAction(MenuText(*item));
         action->setEnabled(item->Enabled());
         action->setCheckable(item->Checked());
         action->setChecked(item->Checked());

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include <QString>
+
 class QMenu;
 
 namespace platform::forms {
@@ -13,6 +15,9 @@ class TMenuItem;
 }
 
 namespace platform::qt {
+
+// The item's text as a menu shows it, with the shortcut text after a tab.
+QString MenuText(const platform::forms::TMenuItem& item);
 
 void FillMenu(QMenu& menu, const std::vector<platform::forms::TMenuItem*>& items,
               const std::function<void(platform::forms::TMenuItem&)>& chosen);

@@ -12,7 +12,9 @@ void PeerRegistry::Register(const std::string& className, PeerFactory factory) {
 std::unique_ptr<Peer> PeerRegistry::Create(QtBackend& backend, platform::forms::TControl& control,
                                            QWidget* parent) const {
     auto it = factories_.find(control.ClassName());
-    if (it != factories_.end()) return it->second(backend, control, parent);
+    if (it != factories_.end()) {
+        if (std::unique_ptr<Peer> peer = it->second(backend, control, parent)) return peer;
+    }
     return std::make_unique<GenericPeer>(backend, control, parent);
 }
 

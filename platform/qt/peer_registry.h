@@ -18,7 +18,8 @@ namespace platform::qt {
 class Peer;
 class QtBackend;
 
-// Makes the peer of a control; its widget is a child of `parent`.
+// Makes the peer of a control; its widget is a child of `parent`. nullptr when the control is
+// not of the class the factory expects (it then gets the generic peer).
 using PeerFactory = std::function<std::unique_ptr<Peer>(QtBackend& backend,
                                                         platform::forms::TControl& control,
                                                         QWidget* parent)>;

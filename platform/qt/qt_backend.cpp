@@ -20,6 +20,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_loop.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/standard_peers.h"
 
 namespace platform::qt {
 
@@ -28,6 +29,7 @@ QtBackend::QtBackend() : bell_([] { QApplication::beep(); }) {
     pump_.setSingleShot(true);
     pump_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&pump_, &QTimer::timeout, [this] { Pump(); });
+    RegisterStandardPeers(registry_);
 }
 
 QtBackend::~QtBackend() = default;

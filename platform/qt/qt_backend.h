@@ -80,6 +80,7 @@ public:
     void FormLoaded(TForm& form) override;
     void FormShown(TForm& form, bool modal) override;
     void FormHidden(TForm& form) override;
+    void FormDestroyed(TForm& form) override { ForgetForm(form); }
     void ControlChanged(TControl& control, TChange what) override;
     void FocusChanged(TControl* focused) override;
 

@@ -12,7 +12,7 @@ namespace fk = platform::forms;
 SizeBorderPeer::SizeBorderPeer(QtBackend& backend, fk::TSizeBorder& border, QWidget* parent)
     : Peer(backend, border, new QWidget(parent)) {}
 
-SizeBorderPeer::~SizeBorderPeer() { delete line_; }
+SizeBorderPeer::~SizeBorderPeer() { delete line_.data(); }
 
 fk::TSizeBorder& SizeBorderPeer::Border() const { return static_cast<fk::TSizeBorder&>(Control()); }
 

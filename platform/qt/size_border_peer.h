@@ -4,6 +4,7 @@
 // line stands where the control's handlers put it.
 
 #include <QPoint>
+#include <QPointer>
 
 #include "platform/qt/peer.h"
 
@@ -29,7 +30,7 @@ private:
 
     bool pressed_ = false;
     int startX_ = 0;
-    QRubberBand* line_ = nullptr;
+    QPointer<QRubberBand> line_;
 };
 
 }  // namespace platform::qt

@@ -1,0 +1,117 @@
+// The entry fields on Qt: the control holds the text, the widget shows it.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "platform/forms/combo_box.h"
+#include "platform/forms/edit.h"
+#include "platform/forms/memo.h"
+#include "platform/nls/cp850_literal.h"
+#include "qt_form_fixture.h"
+#include "qt_input.h"
+
+namespace platform::qt {
+namespace {
+
+using namespace platform::nls::literals;
+
+using QtEditorPeerTest = QtFormTest;
+
+TEST_F(QtEditorPeerTest, TypingGoesIntoTheEditAndTheLineShowsIt) {
+    TEdit* edit = Add<TEdit>("Edit1");
+    edit->SetMaxLength(4);
+    int changes = 0;
+    edit->OnChange = [&](TObject*) { ++changes; };
+    Load();
+    edit->SetFocus();
+    auto* line = WidgetOf<QLineEdit>(edit);
+    ASSERT_NE(line, nullptr);
+
+    TypeText(line, QString::fromUtf8("Hä€xyz"));  // the euro sign is refused, "z" is too long
+    EXPECT_EQ(edit->Text(), "Häxy"_cp850);
+    EXPECT_EQ(line->text(), QString::fromUtf8("Häxy"));
+    EXPECT_EQ(bells, 1);
+    PressKey(line, Qt::Key_Backspace);
+    PressKey(line, Qt::Key_Space, " ");
+    EXPECT_EQ(edit->Text(), "Häx "_cp850);
+    EXPECT_EQ(changes, 6);
+
+    edit->SetText("Menge");
+    EXPECT_EQ(line->text(), "Menge");
+    EXPECT_EQ(line->cursorPosition(), 5);
+}
+
+TEST_F(QtEditorPeerTest, SelectionMadeInTheWidgetReachesTheEditsClipboardKeys) {
+    TEdit* edit = Add<TEdit>("Edit1");
+    Load();
+    edit->SetText("Kunde");
+    edit->SetFocus();
+    auto* line = WidgetOf<QLineEdit>(edit);
+    line->setSelection(1, 3);  // as the mouse selects
+    EXPECT_EQ(edit->SelStart(), 1);
+    EXPECT_EQ(edit->SelLength(), 3);
+    PressKey(line, Qt::Key_Delete, {}, Qt::ShiftModifier);
+    EXPECT_EQ(edit->Text(), "Ke");
+    EXPECT_EQ(line->text(), "Ke");
+    EXPECT_EQ(backend.ClipboardText(), "und");
+}
+
+TEST_F(QtEditorPeerTest, MemoShowsCrLfLinesAndHoldsThemBackWhilePaintingIsOff) {
+    TMemo* memo = Add<TMemo>("Memo1");
+    Load();
+    memo->SetFocus();
+    auto* text = WidgetOf<QPlainTextEdit>(memo);
+    ASSERT_NE(text, nullptr);
+    TypeText(text, "ab");
+    PressKey(text, Qt::Key_Return, "\r");
+    TypeText(text, "c");
+    EXPECT_EQ(memo->Text(), "ab\r\nc");
+    EXPECT_EQ(text->toPlainText(), "ab\nc");
+    EXPECT_EQ(text->textCursor().position(), 4);  // behind "c": five bytes, four characters
+
+    memo->BeginUpdate();
+    memo->Lines().Add("d");
+    memo->Lines().Add("e");
+    EXPECT_EQ(text->toPlainText(), "ab\nc");
+    memo->EndUpdate();
+    EXPECT_EQ(text->toPlainText(), "ab\nc\nd\ne\n");
+
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(3);  // the mouse puts the caret before "c"
+    text->setTextCursor(cursor);
+    EXPECT_EQ(memo->SelStart(), 4);
+}
+
+TEST_F(QtEditorPeerTest, ComboBoxShowsItsItemsAndTakesTheChoiceFromTheDropDown) {
+    TComboBox* box = Add<TComboBox>("ComboBox1");
+    box->Items().Add("Alpha");
+    box->Items().Add("Beta");
+    std::vector<int> chosen;
+    box->OnItemSelect = [&](TObject*, int i) { chosen.push_back(i); };
+    Load();
+    auto* combo = WidgetOf<QComboBox>(box);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(1), "Beta");
+
+    emit combo->activated(1);  // the user picks "Beta" from the list
+    EXPECT_EQ(box->ItemIndex(), 1);
+    EXPECT_EQ(box->Text(), "Beta");
+    EXPECT_EQ(chosen, std::vector<int>{1});
+    EXPECT_EQ(combo->lineEdit()->text(), "Beta");
+
+    box->SetFocus();
+    PressKey(combo->lineEdit(), Qt::Key_End);
+    TypeText(combo->lineEdit(), "x");
+    EXPECT_EQ(box->Text(), "Betax");
+    EXPECT_EQ(combo->lineEdit()->text(), "Betax");
+
+    box->Items().Add("Gamma");
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->lineEdit()->text(), "Betax");
+}
+
+}  // namespace
+}  // namespace platform::qt
