@@ -1,0 +1,77 @@
+#include "main/haupt.h"
+
+#include "main/program.h"
+
+namespace quillox {
+
+THaupt::THaupt(TProgram& program)
+    : TWindow(program, program.Application, "Haupt", "THaupt"),
+      U(program.HauptUnit),
+      E(program.SetupUnit.Einstellungen) {}
+
+void THaupt::Publish(platform::forms::TPublished& p) {
+    p.Field("ToolBar1", ToolBar1);
+    p.Field("ToolBar2", ToolBar2);
+    p.Field("ToolBar3", ToolBar3);
+    p.Field("TabSet1", TabSet1);
+    p.Field("ListBox1", ListBox1);
+    p.Field("Edit1", Edit1);
+    p.Field("Edit2", Edit2);
+    p.Field("Edit3", Edit3);
+    p.Field("ComboBox1", ComboBox1);
+    p.Field("RadioGroup1", RadioGroup1);
+    p.Field("Label1", Label1);
+    p.Field("Label2", Label2);
+    p.Field("Label3", Label3);
+    p.Field("Label4", Label4);
+    p.Field("Label5", Label5);
+    p.Field("Label6", Label6);
+    p.Field("Label7", Label7);
+    p.Field("Memo1", Memo1);
+    p.Field("SizeBorder1", SizeBorder1);
+    p.Field("ImageList1", ImageList1);
+    p.Field("AutoSTimer", AutoSTimer);
+    p.Field("AutoUPDTimer", AutoUPDTimer);
+    p.Field("MenuItem15", MenuItem15);
+    p.Field("MenuItem20", MenuItem20);
+    p.Field("MenuItem21", MenuItem21);
+    p.Field("MenuItem22", MenuItem22);
+    p.Field("MenuItem23", MenuItem23);
+    p.Field("MenuItem38", MenuItem38);
+    p.Field("MenuItem40", MenuItem40);
+    p.Field("MenuItem41", MenuItem41);
+    p.Field("MenuItem42", MenuItem42);
+    p.Field("MenuItem48", MenuItem48);
+    p.Field("MenuItem53", MenuItem53);
+    p.Field("MenuItem56", MenuItem56);
+
+    p.Handler("HauptCreate", this, &THaupt::HauptCreate);
+    p.Handler("ProgStart", this, &THaupt::ProgStart);
+    p.Handler("Progende", this, &THaupt::Progende);
+    p.Handler("SetupShowing", this, &THaupt::SetupShowing);
+    p.Handler("EingabeFocus", this, &THaupt::EingabeFocus);
+    p.Handler("ListAenderung", this, &THaupt::ListAenderung);
+    p.Handler("Aenderung", this, &THaupt::Aenderung);
+    p.Handler("TabChanged", this, &THaupt::TabChanged);
+    p.Handler("TabFensterShow", this, &THaupt::TabFensterShow);
+    p.Handler("Lockon", this, &THaupt::Lockon);
+    p.Handler("Locktest", this, &THaupt::Locktest);
+    p.Handler("ComboChange", this, &THaupt::ComboChange);
+    p.Handler("TabChangebar", this, &THaupt::TabChangebar);
+    p.Handler("FocusEintrag", this, &THaupt::FocusEintrag);
+}
+
+std::vector<std::string> THaupt::UnbuiltHandlers() const {
+    return {"AddEintrag",     "AutoUPD",        "DatZeitSetzen",   "DeletEintrag",
+            "DragLoesch",     "DragOverLoesch", "EingabeClick",    "FocusArtikel",
+            "FocusKunde",     "FocusLierfer",   "FocusMenge",      "FocusNotiz",
+            "HauptRestore",   "HauptSize",      "HauptWiederAktiv", "InfoShow",
+            "LB1Mousedown",   "LBCopyMan",      "LBMoveMan",       "List1Dragover",
+            "ListBoxBottom",  "Memo1Bottom",    "Memo1Copy",       "Memo1Cut",
+            "Memo1KeyScan",   "Memo1Markall",   "Memo1Paste",      "Popup1Showing",
+            "Popup2showing",  "PopupStatus",    "RechIniSchreiben", "SelfenstShow",
+            "ShorKeyScan",    "SizeEnde",       "SizeStart",       "StatusAenderung",
+            "SuchFenstShow",  "TabListDragDrop", "TablistDragOver", "WeiterSuche"};
+}
+
+}  // namespace quillox

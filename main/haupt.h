@@ -1,0 +1,120 @@
+#pragma once
+// The main window: the category tab bar, the entry list with its status pictures, the entry
+// editors, the note editor, the menus and the two timers. Its handlers live in one source
+// file per subject: start-up (haupt_start.cpp), the settings (haupt_settings.cpp), the
+// workstation window settings (haupt_workstation.cpp), writing a record (haupt_records.cpp),
+// the entry list and editors (haupt_list.cpp), category switching (haupt_tabs.cpp) and the
+// record locks of the edit cycle (haupt_locks.cpp).
+
+#include <cstdint>
+#include <string>
+
+#include "platform/forms/bitmap_list_box.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/edit.h"
+#include "platform/forms/form.h"
+#include "platform/forms/image_list.h"
+#include "platform/forms/label.h"
+#include "platform/forms/memo.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/published.h"
+#include "platform/forms/radio_group.h"
+#include "platform/forms/size_border.h"
+#include "platform/forms/tab_set.h"
+#include "platform/forms/timer.h"
+#include "platform/forms/toolbar.h"
+#include "shared/window.h"
+
+namespace quillox {
+
+class TProgram;
+struct THauptUnit;
+struct TEinstellungen;
+
+using platform::forms::TObject;
+
+class THaupt : public TWindow {
+public:
+    explicit THaupt(TProgram& program);
+    void Publish(platform::forms::TPublished& p) override;
+    std::vector<std::string> UnbuiltHandlers() const override;
+
+    // --- components ---
+    platform::forms::TToolbar* ToolBar1 = nullptr;
+    platform::forms::TToolbar* ToolBar2 = nullptr;
+    platform::forms::TToolbar* ToolBar3 = nullptr;
+    platform::forms::TTabSet* TabSet1 = nullptr;
+    platform::forms::TBitmapListBox* ListBox1 = nullptr;
+    platform::forms::TEdit* Edit1 = nullptr;
+    platform::forms::TEdit* Edit2 = nullptr;
+    platform::forms::TEdit* Edit3 = nullptr;
+    platform::forms::TComboBox* ComboBox1 = nullptr;
+    platform::forms::TRadioGroup* RadioGroup1 = nullptr;
+    platform::forms::TLabel* Label1 = nullptr;
+    platform::forms::TLabel* Label2 = nullptr;
+    platform::forms::TLabel* Label3 = nullptr;
+    platform::forms::TLabel* Label4 = nullptr;
+    platform::forms::TLabel* Label5 = nullptr;
+    platform::forms::TLabel* Label6 = nullptr;
+    platform::forms::TLabel* Label7 = nullptr;
+    platform::forms::TMemo* Memo1 = nullptr;
+    platform::forms::TSizeBorder* SizeBorder1 = nullptr;
+    platform::forms::TImageList* ImageList1 = nullptr;
+    platform::forms::TTimer* AutoSTimer = nullptr;
+    platform::forms::TTimer* AutoUPDTimer = nullptr;
+    platform::forms::TMenuItem* MenuItem15 = nullptr;
+    platform::forms::TMenuItem* MenuItem20 = nullptr;
+    platform::forms::TMenuItem* MenuItem21 = nullptr;
+    platform::forms::TMenuItem* MenuItem22 = nullptr;
+    platform::forms::TMenuItem* MenuItem23 = nullptr;
+    platform::forms::TMenuItem* MenuItem38 = nullptr;
+    platform::forms::TMenuItem* MenuItem40 = nullptr;
+    platform::forms::TMenuItem* MenuItem41 = nullptr;
+    platform::forms::TMenuItem* MenuItem42 = nullptr;
+    platform::forms::TMenuItem* MenuItem48 = nullptr;
+    platform::forms::TMenuItem* MenuItem53 = nullptr;
+    platform::forms::TMenuItem* MenuItem56 = nullptr;
+
+    // --- start-up and shutdown ---
+    void HauptCreate(TObject* sender);
+    void ProgStart(TObject* sender);
+    void Progende(TObject* sender);
+
+    // --- settings ---
+    void IniLesen();
+    void SetupShowing(TObject* sender);
+    void RechIniLesen();
+
+    // --- the entry list, the editors and writing a record ---
+    void FileUPD();
+    void EingabeFocus(TObject* sender, int index);
+    void ListAenderung(TObject* sender);
+    void Aenderung(TObject* sender);
+    void Speichern();
+
+    // --- category switching ---
+    void TabChanged(TObject* sender);
+    void TabFensterShow(TObject* sender);
+    // The category chooser, shown modally with `caption` and preset with the current
+    // category; returns TabFenstIndex as the chooser left it (the current category when
+    // cancelled).
+    int TabFenstWahl(const std::string& caption);
+
+    // --- record locks and the edit cycle ---
+    void Lockon(TObject* sender);
+    void Locktest(TObject* sender);
+    void ComboChange(TObject* sender);
+    void FileWriteZu();
+    void TabChangebar(TObject* sender, int newTab, bool& allowChange);
+    void FocusEintrag(TObject* sender);
+
+private:
+    // The editor strip and the menu items laid out for an order or a notes category.
+    void BestellLayout(int tab);
+    void NotizLayout();
+
+    THauptUnit& U;
+    TEinstellungen& E;
+};
+
+}  // namespace quillox

@@ -1,0 +1,210 @@
+// The entry list and the entry editors: loading the current category into the list, showing
+// the selected entry in the editors, and taking the editors' changes into the record when an
+// editor is left.
+
+#include <string>
+#include <string_view>
+
+#include "main/haupt.h"
+#include "main/program.h"
+#include "platform/nls/date_time.h"
+#include "shared/dateinamen.h"
+#include "shared/datensatz.h"
+#include "shared/record_io.h"
+
+namespace quillox {
+
+namespace {
+
+using platform::files::Handle;
+using platform::files::OpenMode;
+
+// The text without the blanks at its start and its end.
+std::string OhneRandBlanks(std::string_view text) {
+    const auto start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return "";
+    const auto end = text.find_last_not_of(' ');
+    return std::string(text.substr(start, end - start + 1));
+}
+
+std::string Abgeschnitten(const std::string& text, std::size_t breite) {
+    return text.substr(0, breite);
+}
+
+}  // namespace
+
+void THaupt::FileUPD() {
+    AutoUPDTimer->Stop();
+    AutoUPDTimer->Start();
+    AutoSTimer->Stop();
+    U.LastShownIndex = -1;
+    U.EditorEventsOn = false;
+
+    const int n = TabSet1->TabIndex();
+    U.DataFileName = DataFileName(U.ProgPfad, n);
+    U.TempFileName = TempFileName(U.ProgPfad, n);
+    auto& files = P.Environment.files;
+    // Taken before the file is opened: a change made while the list loads counts as one.
+    U.DataFileAge = files.Stamp(U.DataFileName);
+
+    ListBox1->BeginUpdate();
+    ListBox1->Clear();
+    Memo1->Clear();
+    const bool bestell = E.BestellListe[n];
+    const Handle h = files.Open(U.DataFileName, OpenMode::ReadSharedCreate);
+    std::string kopf;
+    // Only the heads are read; a failed open reads nothing, so the list stays empty.
+    for (int64_t r = 0; LeseKopf(files, h, r, kopf) > 0; ++r) {
+        const TSatzPuffer felder = KopfFelder(KopfText(kopf));
+        U.SatzPuffer.Status = felder.Status;
+        U.SatzPuffer.Reserve = felder.Reserve;
+        ListBox1->AddWithImage(ListZeile(felder, bestell), StatusIcon(felder.Status, bestell));
+    }
+    ListBox1->EndUpdate();
+    if (h >= 0) files.Close(h);
+
+    Memo1->Clear();
+    Edit1->Clear();
+    Edit3->Clear();
+    Edit2->Clear();
+    ComboBox1->Clear();
+    Label6->SetCaption("");
+    Label7->SetCaption("");
+    Label3->SetCaption("");
+    Label5->SetCaption("");
+    RadioGroup1->SetItemIndex(0);
+    U.EditorEventsOn = true;
+}
+
+void THaupt::EingabeFocus(TObject*, int index) {
+    AutoSTimer->Stop();
+    AutoUPDTimer->Stop();
+    AutoUPDTimer->Start();
+
+    const int tab = TabSet1->TabIndex();
+    const int zeile = ListBox1->ItemIndex();
+    U.TabEntryIndex[tab] = static_cast<int16_t>(zeile);
+    SetCaption("MQ-Quillox  " + TabSet1->Tabs()[tab] + " " + std::to_string(zeile + 1) +
+               " / " + std::to_string(ListBox1->Items().Count()));
+    const bool weiterSuchen = !P.SuFenstUnit.KeinWeiterSuchen;
+    MenuItem53->SetEnabled(weiterSuchen);
+    MenuItem56->SetEnabled(weiterSuchen);
+
+    if (zeile == U.LastShownIndex) return;
+    U.LastShownIndex = index;
+    if (U.TabEntryIndex[tab] == -1) return;
+
+    auto& files = P.Environment.files;
+    if (files.Stamp(U.DataFileName) != U.DataFileAge) {
+        FileUPD();
+        // Runs this handler once more, nested, for the reloaded line.
+        ListBox1->SetItemIndex(U.TabEntryIndex[tab]);
+    }
+
+    U.EditorEventsOn = false;
+    // A record that cannot be read (the file cannot be opened, or it shrank elsewhere and no
+    // longer has the line) reads as an empty head and note: the editors come out empty.
+    TSatzBytes satz;
+    const Handle h = files.Open(U.DataFileName, OpenMode::ReadShared);
+    LeseSatz(files, h, U.TabEntryIndex[tab], satz);
+    if (h >= 0) files.Close(h);
+
+    const bool bestell = E.BestellListe[tab];
+    const std::string kopf = KopfText(satz.Kopf);
+    const std::string status = StatusImTab(KopfFeld(kopf, FeldStatus), bestell);
+    U.SatzPuffer.Status = status;
+    RadioGroup1->SetItemIndex(StatusAuswahl(status, bestell));
+
+    TSatzPuffer& s = U.SatzPuffer;
+    s.Artikel = KopfFeld(kopf, FeldArtikel);
+    Edit1->SetText(OhneRandBlanks(s.Artikel));
+    s.Menge = KopfFeld(kopf, FeldMenge);
+    Edit3->SetText(OhneRandBlanks(s.Menge));
+    s.Kunde = KopfFeld(kopf, FeldKunde);
+    Edit2->SetText(OhneRandBlanks(s.Kunde));
+    s.Lieferant = KopfFeld(kopf, FeldLieferant);
+    ComboBox1->SetText(OhneRandBlanks(s.Lieferant));
+    s.DatumAngelegt = KopfFeld(kopf, FeldDatumAngelegt);
+    Label6->SetCaption(s.DatumAngelegt);
+    s.DatumBestellt = KopfFeld(kopf, FeldDatumBestellt);
+    Label7->SetCaption(s.DatumBestellt);
+    s.DatumGeliefert = KopfFeld(kopf, FeldDatumGeliefert);
+    Label3->SetCaption(s.DatumGeliefert);
+    s.DatumAusgeliefert = KopfFeld(kopf, FeldDatumAusgeliefert);
+    Label5->SetCaption(s.DatumAusgeliefert);
+
+    Memo1->Clear();
+    Memo1->BeginUpdate();
+    Memo1->SetText(NotizText(satz.Notiz));
+    Memo1->EndUpdate();
+    U.EditorEventsOn = true;
+}
+
+void THaupt::ListAenderung(TObject*) {
+    if (!U.EntryChanged || ListBox1->ItemIndex() < 0) {
+        FileWriteZu();
+        return;
+    }
+    TSatzPuffer& s = U.SatzPuffer;
+    s.Artikel = Abgeschnitten(Edit1->Text(), FeldArtikel.Laenge);
+    s.Menge = Abgeschnitten(Edit3->Text(), FeldMenge.Laenge);
+    s.Kunde = Abgeschnitten(Edit2->Text(), FeldKunde.Laenge);
+    const int tab = TabSet1->TabIndex();
+    const bool bestell = E.BestellListe[tab];
+    const int icon = StatusIcon(s.Status, bestell);
+    s.Artikel = AufBreite(s.Artikel, FeldArtikel.Laenge);
+    s.Menge = AufBreite(s.Menge, FeldMenge.Laenge);
+    s.Kunde = AufBreite(s.Kunde, FeldKunde.Laenge);
+
+    // The line is replaced in place, which keeps the list's length, order and selection.
+    const int zeile = U.TabEntryIndex[tab];
+    ListBox1->BeginUpdate();
+    if (zeile >= 0 && zeile < ListBox1->Items().Count()) {
+        ListBox1->Items().Set(zeile, ListZeile(s, bestell));
+        ListBox1->SetImage(zeile, icon);
+    }
+    ListBox1->EndUpdate();
+    Speichern();
+}
+
+void THaupt::Aenderung(TObject* sender) {
+    AutoUPDTimer->Stop();
+    AutoSTimer->Stop();
+    if (!U.EntryChanged || ListBox1->ItemIndex() < 0) {
+        FileWriteZu();
+        return;
+    }
+    TSatzPuffer& s = U.SatzPuffer;
+    const std::string lieferant = Abgeschnitten(ComboBox1->Text(), FeldLieferant.Laenge);
+    if (OhneRandBlanks(lieferant) == OhneRandBlanks(s.Lieferant)) {
+        Speichern();
+        return;
+    }
+
+    // The supplier changed: an entry that was ordered is ordered anew today.
+    const int auswahl = RadioGroup1->ItemIndex();
+    if (auswahl > 0) {
+        s.DatumBestellt = platform::nls::ShortDateText(P.Environment.clock.Now());
+        Label7->SetCaption(s.DatumBestellt);
+    }
+    s.Lieferant = lieferant;
+    if (auswahl <= 1) {
+        Speichern();
+        return;
+    }
+
+    // Delivered or shipped out: back to ordered.
+    RadioGroup1->SetItemIndex(1);
+    s.Status = "1";
+    s.DatumGeliefert = std::string(FeldDatumGeliefert.Laenge, ' ');
+    s.DatumAusgeliefert = std::string(FeldDatumAusgeliefert.Laenge, ' ');
+    Label3->SetCaption("");
+    Label5->SetCaption("");
+    ListAenderung(sender);
+
+    if (P.Environment.files.Stamp(U.DataFileName) != U.DataFileAge) FileUPD();
+    ListBox1->SetItemIndex(U.TabEntryIndex[TabSet1->TabIndex()]);
+    ListBox1->SetFocus();
+}
+
+}  // namespace quillox

@@ -1,0 +1,46 @@
+// Writing the current entry as one record of the data file.
+
+#include <string>
+
+#include "main/haupt.h"
+#include "main/program.h"
+#include "shared/boxes.h"
+#include "shared/datensatz.h"
+#include "shared/record_io.h"
+
+namespace quillox {
+
+void THaupt::Speichern() {
+    AutoUPDTimer->Stop();
+    AutoUPDTimer->Start();
+    AutoSTimer->Stop();
+
+    FelderAuffuellen(U.SatzPuffer);
+    // An append to another category writes a fresh copy; the entry on screen keeps its own
+    // status and dates.
+    const TSatzPuffer satz = U.AppendMode ? AnhangSatz(U.SatzPuffer) : U.SatzPuffer;
+    const std::string kopf = KopfBytes(satz);
+    // Every line of the note editor followed by CR LF; the empty rest after a final line break
+    // is no line. A line the editor wraps on screen stays one line.
+    const std::string notiz = NotizFeld(Memo1->Lines().Text());
+
+    const int tab = TabSet1->TabIndex();
+    const int64_t r = U.AppendMode ? U.TargetRecordCount : U.TabEntryIndex[tab];
+    auto& files = P.Environment.files;
+    const bool geschrieben = SchreibeSatz(files, U.WriteHandle, r, kopf, notiz);
+    FileWriteZu();
+
+    if (!geschrieben) {
+        ErrorBox(P.Application, "Der Eintrag konnte nicht gespeichert werden !");
+        if (U.AppendMode) return;
+        // The list and the editors show the new values; show what the file holds instead.
+        FileUPD();
+        ListBox1->SetItemIndex(U.TabEntryIndex[tab]);
+        return;
+    }
+    if (U.AppendMode) return;
+    ListBox1->SetItemIndex(U.TabEntryIndex[tab]);
+    U.DataFileAge = files.Stamp(U.DataFileName);
+}
+
+}  // namespace quillox

@@ -1,0 +1,43 @@
+// The shared settings in the main window: reading them into the tables, the tab bar, the
+// supplier box and the timers, and the settings dialog with the rebuild after it.
+
+#include "main/haupt.h"
+#include "main/haupt_unit.h"
+#include "main/program.h"
+#include "settings/setup.h"
+#include "shared/dateinamen.h"
+#include "shared/einstellungen.h"
+
+namespace quillox {
+
+// The tab bar and the supplier box must be empty: this appends to them. A file that can
+// neither be read nor created throws, and the failure passes up to the caller's report.
+void THaupt::IniLesen() {
+    LeseEinstellungen(P.Environment.files, SetupIniName(U.ProgPfad), E);
+    for (int i = 0; i < E.TabAnzahl; ++i) TabSet1->Tabs().Add(E.TabNrListe[i]);
+    // The box is sorted; the table keeps the order of the file.
+    for (int j = 0; j < E.LieferAnzahl; ++j) ComboBox1->Items().Add(E.LieferantListe[j]);
+    ComboBox1->SetDropDownCount(DropDownLines(E.LieferAnzahl));
+    // The timers keep running as they are; the new intervals count from their next start.
+    AutoSTimer->SetInterval(E.AutoSaveZeit);
+    AutoUPDTimer->SetInterval(E.AutoUPDZeit);
+}
+
+void THaupt::SetupShowing(TObject* sender) {
+    P.Setup->ShowModal();
+    // The tab bar keeps its index while its tabs are replaced.
+    TabSet1->Tabs().Clear();
+    ComboBox1->Items().Clear();
+    IniLesen();
+    if (TabSet1->TabIndex() > TabSet1->Tabs().Count() - 1) {
+        // The current category was deleted in the dialog.
+        TabSet1->SetTabIndex(0);
+        TabSet1->SetFirstIndex(0);
+    }
+    TabChanged(sender);
+    // The file this workstation just wrote is no change made elsewhere.
+    U.IniFileAge = P.Environment.files.Stamp(SetupIniName(U.ProgPfad));
+    ListBox1->SetFocus();
+}
+
+}  // namespace quillox

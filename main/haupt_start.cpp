@@ -1,0 +1,71 @@
+// The main window's creation, the start sequence that runs before its first showing, and the
+// end of the program from its menu.
+
+#include <string>
+
+#include "main/haupt.h"
+#include "main/haupt_unit.h"
+#include "main/program.h"
+#include "main/startlgo.h"
+#include "shared/dateinamen.h"
+#include "shared/datensatz.h"
+
+namespace quillox {
+
+namespace {
+
+using platform::forms::TFont;
+
+// The directory of the program file with its trailing "/": every file of the program lives
+// there, whatever the current directory.
+std::string ProgrammVerzeichnis(const std::string& programFile) {
+    return programFile.substr(0, programFile.rfind('/') + 1);
+}
+
+// The fonts by the screen's width: the smaller set above 800 pixels. The main window's font
+// serves all its controls without a font of their own, the application font the other
+// windows. The entry list keeps a fixed-pitch face for its columns.
+void SchriftenWaehlen(THaupt& haupt, platform::forms::TApplication& app) {
+    const bool breit = app.ScreenWidth() > 800;
+    haupt.SetFont(breit ? TFont{"Helv", 8} : TFont{"Helv", 10});
+    app.SetFont(breit ? TFont{"Helv", 8} : TFont{"Helv", 10});
+    haupt.TabSet1->SetFont(breit ? TFont{"Helv", 9} : TFont{"Helv", 10});
+    haupt.ListBox1->SetFont(TFont{"System VIO", 11});
+}
+
+}  // namespace
+
+void THaupt::HauptCreate(TObject*) { SetCursor(platform::forms::crNone); }
+
+void THaupt::ProgStart(TObject* sender) {
+    P.StartLgo->Show();
+    Hide();
+    U.EditorEventsOn = false;
+    P.SuFenstUnit.KeinWeiterSuchen = true;
+    U.StartupDone = 0;
+    U.SatzLaenge = SatzLaenge;
+    U.KopfLaenge = KopfLaenge;
+    U.NotizLaenge = NotizLaenge;
+    U.EndeLaenge = EndeLaenge;
+    U.ProgPfad = ProgrammVerzeichnis(P.Environment.programFile);
+    // The list starts a drag with mouse button 2 by itself.
+    ListBox1->SetDragMode(1);
+    SchriftenWaehlen(*this, P.Application);
+    IniLesen();
+    RechIniLesen();
+    TabChanged(sender);
+    if (ListBox1->Items().Count() > 0) {
+        ListBox1->SetItemIndex(U.TabEntryIndex[TabSet1->TabIndex()]);
+    }
+    U.RecordEditOpen = false;
+    U.IniFileAge = P.Environment.files.Stamp(SetupIniName(U.ProgPfad));
+    // Otherwise the window becomes visible when the showing that runs this is over.
+    if (P.Application.ActiveForm() == P.StartLgo) Show();
+    ListBox1->SetFocus();
+    U.StartupDone = 1;
+    P.StartLgo->Close();
+}
+
+void THaupt::Progende(TObject*) { P.Application.Halt(0); }
+
+}  // namespace quillox

@@ -1,0 +1,70 @@
+// The workstation's window settings: the main window's size and the note panel's ratios,
+// read from the workstation's own settings file at start.
+
+#include <cstdint>
+#include <limits>
+
+#include "main/haupt.h"
+#include "main/haupt_unit.h"
+#include "main/program.h"
+#include "main/rech_ini.h"
+#include "platform/ini/ini_error.h"
+#include "platform/ini/ini_file.h"
+
+namespace quillox {
+
+namespace {
+
+using platform::ini::TIniFile;
+
+struct TRechIniWerte {
+    int32_t HauptWidth = kVorgabeHauptWidth;
+    int32_t HauptHeight = kVorgabeHauptHeight;
+    int32_t SizeNotiz = kVorgabeSizeNotiz;
+    int32_t SizeBestell = kVorgabeSizeBestell;
+};
+
+// A size of 0 or less gives no usable window or ratio, and a panel width must fit its 16
+// bits: such a value of a hand-edited file takes the default.
+int32_t Groesse(const TIniFile& ini, const char* section, const char* key, int32_t vorgabe,
+                int32_t hoechstens) {
+    int32_t value = ini.ReadInteger(section, key, vorgabe);
+    return value > 0 && value <= hoechstens ? value : vorgabe;
+}
+
+// The four values, or their defaults when the file is missing or cannot be read: a
+// workstation without its own settings still starts, with no message.
+TRechIniWerte LeseRechIni(platform::files::FileSystem& fs, const std::string& fileName) {
+    constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kInt16Max = std::numeric_limits<int16_t>::max();
+    TRechIniWerte w;
+    try {
+        TIniFile ini(fs, fileName);
+        w.HauptWidth = Groesse(ini, kHauptPositionSection, kKeyHauptWidth, w.HauptWidth,
+                               kInt32Max);
+        w.HauptHeight = Groesse(ini, kHauptPositionSection, kKeyHauptHeight, w.HauptHeight,
+                                kInt32Max);
+        w.SizeNotiz = Groesse(ini, kSizePositionSection, kKeySizeNotiz, w.SizeNotiz, kInt16Max);
+        w.SizeBestell = Groesse(ini, kSizePositionSection, kKeySizeBestell, w.SizeBestell,
+                                kInt16Max);
+    } catch (const platform::ini::EIniFile&) {
+        return TRechIniWerte{};
+    }
+    return w;
+}
+
+}  // namespace
+
+void THaupt::RechIniLesen() {
+    const TRechIniName name = RechIniName(U.ProgPfad, P.Environment.arguments);
+    U.WorkstationTitle = name.workstationTitle;
+    const TRechIniWerte w = LeseRechIni(P.Environment.files, name.fileName);
+    SetWidth(w.HauptWidth);
+    SetHeight(w.HauptHeight);
+    U.SizeNotiz = static_cast<int16_t>(w.SizeNotiz);
+    U.SizeBestell = static_cast<int16_t>(w.SizeBestell);
+    U.NotizRatio = static_cast<float>(Width()) / U.SizeNotiz;
+    U.BestellRatio = static_cast<float>(Width()) / U.SizeBestell;
+}
+
+}  // namespace quillox

@@ -1,0 +1,13 @@
+#include "main/rech_ini.h"
+
+namespace quillox {
+
+TRechIniName RechIniName(const std::string& progPfad, const std::vector<std::string>& arguments) {
+    const bool option = arguments.size() >= 2 && (arguments[0] == "/R" || arguments[0] == "/r");
+    if (!option) return {progPfad + kVorgabeRechIni, ""};
+    const std::string& name = arguments[1];
+    const std::string file = name.find('.') == std::string::npos ? name + ".INI" : name;
+    return {progPfad + file, "Arbeitsplatz " + name};
+}
+
+}  // namespace quillox

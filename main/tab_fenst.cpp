@@ -1,0 +1,34 @@
+#include "main/tab_fenst.h"
+
+#include "main/program.h"
+#include "platform/forms/key_codes.h"
+
+namespace quillox {
+
+using namespace platform::forms;
+
+TTabFenst::TTabFenst(TProgram& program, TApplication& app)
+    : TWindow(program, app, "TabFenst", "TTabFenst"), U(program.TabFenstUnit) {}
+
+void TTabFenst::Publish(TPublished& p) {
+    p.Field("ListBox1", ListBox1);
+    p.Handler("TabfenstScan", this, &TTabFenst::TabfenstScan);
+    p.Handler("TabfensterClose", this, &TTabFenst::TabfensterClose);
+    p.Handler("ListboxSelect", this, &TTabFenst::ListboxSelect);
+}
+
+// Esc closes the chooser and leaves TabFenstIndex as the caller preset it; Return and the
+// keypad's Enter choose the selected line. No key is consumed.
+void TTabFenst::TabfenstScan(TObject* sender, uint32_t& keyCode) {
+    if (keyCode == kbEsc) Close();
+    if (keyCode == kbReturn || keyCode == kbEnter) TabfensterClose(sender);
+}
+
+void TTabFenst::TabfensterClose(TObject*) {
+    U.TabFenstIndex = ListBox1->ItemIndex();
+    Close();
+}
+
+void TTabFenst::ListboxSelect(TObject* sender, int) { TabfensterClose(sender); }
+
+}  // namespace quillox

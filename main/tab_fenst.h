@@ -1,0 +1,29 @@
+#pragma once
+// The category chooser: a small modal window that lists the category names and hands the
+// chosen line back through TabFenstIndex.
+
+#include <cstdint>
+
+#include "platform/forms/list_box.h"
+#include "shared/window.h"
+
+namespace quillox {
+
+struct TTabFenstUnit;
+
+class TTabFenst : public TWindow {
+public:
+    TTabFenst(TProgram& program, platform::forms::TApplication& app);
+    void Publish(platform::forms::TPublished& p) override;
+
+    platform::forms::TListBox* ListBox1 = nullptr;
+
+    void TabfenstScan(platform::forms::TObject* sender, uint32_t& keyCode);
+    void TabfensterClose(platform::forms::TObject* sender);
+    void ListboxSelect(platform::forms::TObject* sender, int index);
+
+private:
+    TTabFenstUnit& U;
+};
+
+}  // namespace quillox

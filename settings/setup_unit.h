@@ -1,0 +1,17 @@
+#pragma once
+// The program-wide variables of the settings dialog's unit: the settings tables all windows
+// share, and the lines last selected in the dialog's two lists.
+
+#include <cstdint>
+
+#include "shared/einstellungen.h"
+
+namespace quillox {
+
+struct TSetupUnit {
+    TEinstellungen Einstellungen;
+    int16_t SetupTabIndex = 0;
+    int16_t SetupLieferIndex = 0;
+};
+
+}  // namespace quillox

@@ -1,0 +1,29 @@
+#pragma once
+// The base of the program's windows: a form that knows the program it belongs to and
+// publishes its components and handlers to the form reader.
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/form.h"
+#include "platform/forms/published.h"
+
+namespace quillox {
+
+class TProgram;
+
+class TWindow : public platform::forms::TForm, public platform::forms::IPublishing {
+public:
+    TWindow(TProgram& program, platform::forms::TApplication& app, std::string name,
+            std::string className)
+        : TForm(app, std::move(name), std::move(className)), P(program) {}
+
+    void Publish(platform::forms::TPublished&) override {}
+    // The handlers named by the window's layout that are not built yet and stay unbound.
+    virtual std::vector<std::string> UnbuiltHandlers() const { return {}; }
+
+protected:
+    TProgram& P;
+};
+
+}  // namespace quillox

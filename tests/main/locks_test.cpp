@@ -1,0 +1,178 @@
+// The record locks of the edit cycle: a record edit locks the end byte of the entry's record
+// while an editor is in use; a second workstation holding that byte gets its first change
+// refused; leaving the editor, the auto-save tick or a category switch save and unlock.
+
+#include <chrono>
+
+#include "category_files.h"
+#include "program_fixture.h"
+
+namespace quillox::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::files::Handle;
+using platform::files::OpenMode;
+using platform::forms::TControl;
+using platform::forms::TMsgResult;
+
+constexpr int64_t kEndByte0 = 1723;  // the end byte of record 0
+constexpr int kAutoSaveZeit = 30000;
+
+// Category 0 is an order category with two entries, category 1 a notes category.
+class LocksTest : public ProgramTest {
+protected:
+    void StartWithEntries(bool withEntries = true) {
+        WriteFile("MQQLOX.INI", IniText({{"Bestellung", true}, {"Notizen", false}}));
+        if (withEntries) {
+            WriteFile("MQQ0.MQT", Record("Hammer", "2", "Meier") + Record("Zange", "1", "Schulz"));
+        }
+        Start();
+        backend.ClearRecords();
+    }
+    // Workstation B: its own open of the data file of category 0.
+    Handle OpenAsB() {
+        Handle h = disk.Open(Path("MQQ0.MQT"), OpenMode::WriteSharedCreate);
+        EXPECT_GE(h, 0);
+        return h;
+    }
+    std::string StoredArtikel(int record) {
+        return ReadFile("MQQ0.MQT").substr(size_t(record) * SatzLaenge + FeldArtikel.Start,
+                                           FeldArtikel.Laenge);
+    }
+    THauptUnit& U() { return program->HauptUnit; }
+};
+
+TEST_F(LocksTest, AnEntryLockedElsewhereRefusesTheFirstChange) {
+    StartWithEntries();
+    Handle b = OpenAsB();
+    ASSERT_TRUE(disk.Lock(b, kEndByte0, 1, 0));
+    const std::string before = ReadFile("MQQ0.MQT");
+
+    auto start = std::chrono::steady_clock::now();
+    user->focus(*Haupt().Edit1);
+    auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, 900ms) << "the lock request waits LockZeit for the other workstation";
+    EXPECT_LT(waited, 5s);
+    EXPECT_TRUE(backend.Boxes().empty()) << "entering the editor shows nothing yet";
+
+    user->answerNext(TMsgResult::Ok);
+    user->type("X");
+    ASSERT_EQ(backend.Boxes().size(), 1u);
+    EXPECT_EQ(backend.Boxes()[0].text,
+              Cp("Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später "
+                 "nochmal !"));
+    EXPECT_EQ(backend.Boxes()[0].title, "Fehler");
+    ASSERT_EQ(backend.Beeps().size(), 1u);
+    EXPECT_EQ(backend.Beeps()[0].frequencyHz, 1000);
+    EXPECT_EQ(backend.Beeps()[0].durationMs, 200);
+    EXPECT_EQ(Haupt().Edit1->Text(), "Hammer") << "the stored entry is shown again";
+    EXPECT_TRUE(Haupt().ListBox1->Focused());
+    EXPECT_FALSE(U().RecordEditOpen);
+    EXPECT_EQ(ReadFile("MQQ0.MQT"), before) << "nothing was written";
+    disk.Close(b);
+}
+
+TEST_F(LocksTest, TheAutoSaveTickSavesAndReleasesAnIdleEdit) {
+    StartWithEntries();
+    Handle b = OpenAsB();
+    user->focus(*Haupt().Edit1);
+    user->type("X");
+    EXPECT_FALSE(disk.Lock(b, kEndByte0, 1, 0)) << "the record edit holds the lock";
+
+    // Every change starts the wait anew.
+    user->advance(kAutoSaveZeit - 10000);
+    user->type("Y");
+    user->advance(kAutoSaveZeit - 10000);
+    EXPECT_TRUE(Haupt().Edit1->Focused());
+
+    user->advance(10000);
+    EXPECT_TRUE(Haupt().ListBox1->Focused());
+    const std::string text = Haupt().Edit1->Text();
+    EXPECT_NE(text, "Hammer");
+    EXPECT_EQ(StoredArtikel(0), AufBreite(text, 30));
+    EXPECT_TRUE(disk.Lock(b, kEndByte0, 1, 0)) << "the lock was released";
+    disk.Close(b);
+}
+
+TEST_F(LocksTest, MovingToAnotherEditorSavesAndLocksAgain) {
+    StartWithEntries();
+    Handle b = OpenAsB();
+    user->focus(*Haupt().Edit1);
+    user->type("X");
+    user->focus(*Haupt().Edit3);
+
+    EXPECT_EQ(StoredArtikel(0), AufBreite(Haupt().Edit1->Text(), 30));
+    EXPECT_TRUE(U().RecordEditOpen);
+    EXPECT_TRUE(U().GotRecordLock);
+    EXPECT_FALSE(disk.Lock(b, kEndByte0, 1, 0));
+    disk.Close(b);
+}
+
+TEST_F(LocksTest, AnEditorEnteredWithoutEntryOpensNoFile) {
+    StartWithEntries(false);
+    user->focus(*Haupt().Edit1);
+    EXPECT_FALSE(U().RecordEditOpen);
+    EXPECT_LT(U().WriteHandle, 0);
+    EXPECT_TRUE(Haupt().AutoSTimer->Running());
+    EXPECT_FALSE(Haupt().AutoUPDTimer->Running());
+
+    user->focus(*Haupt().TabSet1);
+    EXPECT_TRUE(Haupt().AutoUPDTimer->Running());
+}
+
+TEST_F(LocksTest, TheClipboardItemsFollowTheNoteEditor) {
+    StartWithEntries();
+    THaupt& h = Haupt();
+    const struct {
+        TControl* control;
+        bool enabled;
+    } steps[] = {{h.Memo1, true}, {h.Edit1, false}, {h.Memo1, true}, {h.ListBox1, false}};
+    for (const auto& step : steps) {
+        user->focus(*step.control);
+        for (auto* item : {h.MenuItem40, h.MenuItem41, h.MenuItem42, h.MenuItem48}) {
+            EXPECT_EQ(item->Enabled(), step.enabled) << item->Name() << " with the focus on "
+                                                     << step.control->Name();
+        }
+    }
+}
+
+TEST_F(LocksTest, ASwitchEndsTheOpenEditFirst) {
+    StartWithEntries();
+    THaupt& h = Haupt();
+    Handle b = OpenAsB();
+    // The user clicks the tab; then the program changes the tab itself.
+    const std::function<void()> switches[] = {
+        [&] { user->clickTab(*h.TabSet1, 1); },
+        [&] { user->run([&] { h.TabSet1->SetTabIndex(1); }); },
+    };
+    for (const auto& switchToNotes : switches) {
+        user->clickTab(*h.TabSet1, 0);
+        user->focus(*h.Edit1);
+        const std::string stored = StoredArtikel(0);
+        user->type("X");
+        const std::string typed = h.Edit1->Text();
+        switchToNotes();
+        EXPECT_EQ(h.TabSet1->TabIndex(), 1);
+        EXPECT_FALSE(U().RecordEditOpen);
+        EXPECT_NE(AufBreite(typed, 30), stored);
+        EXPECT_EQ(StoredArtikel(0), AufBreite(typed, 30)) << "the change was saved";
+        EXPECT_TRUE(disk.Lock(b, kEndByte0, 1, 0));
+        EXPECT_TRUE(disk.Unlock(b, kEndByte0, 1));
+    }
+    disk.Close(b);
+}
+
+TEST_F(LocksTest, NoSwitchWhileARefusedEditIsStillOpen) {
+    StartWithEntries();
+    THaupt& h = Haupt();
+    // A refused record edit whose file is closed already and that no editor's exit ends.
+    U().RecordEditOpen = true;
+    user->clickTab(*h.TabSet1, 1);
+    EXPECT_EQ(h.TabSet1->TabIndex(), 0);
+    EXPECT_TRUE(h.Edit2->Visible()) << "the order layout stays";
+    EXPECT_EQ(h.ListBox1->Items().Count(), 2);
+}
+
+}  // namespace
+}  // namespace quillox::testing
