@@ -147,7 +147,11 @@ void ToolbarPeer::Sync(TChange what) {
 // --- gradient ---
 
 GradientPeer::GradientPeer(QtBackend& backend, fk::TGradient& gradient, QWidget* parent)
-    : Peer(backend, gradient, new GradientWidget(gradient, parent)) {}
+    : Peer(backend, gradient, new GradientWidget(gradient, parent)) {
+    // A gradient is the background of its window or panel: it lies beneath its siblings,
+    // also those that the layout lists before it.
+    Widget()->lower();
+}
 
 void GradientPeer::Sync(TChange what) {
     Peer::Sync(what);

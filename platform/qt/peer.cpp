@@ -126,12 +126,14 @@ void Peer::ApplyAppearance() {
         palette.setColor(QPalette::Base, background);
         palette.setColor(QPalette::Button, background);
     }
+    // A text colour is the control's own: a control without one writes in the desktop's
+    // colours, not in the pen of the tool bar it stands on (Qt would pass that down).
     QColor pen = ToQColor(control_.PenColor(), desktop);
-    if (pen.isValid()) {
-        palette.setColor(QPalette::WindowText, pen);
-        palette.setColor(QPalette::Text, pen);
-        palette.setColor(QPalette::ButtonText, pen);
-    }
+    palette.setColor(QPalette::WindowText,
+                     pen.isValid() ? pen : desktop.color(QPalette::WindowText));
+    palette.setColor(QPalette::Text, pen.isValid() ? pen : desktop.color(QPalette::Text));
+    palette.setColor(QPalette::ButtonText,
+                     pen.isValid() ? pen : desktop.color(QPalette::ButtonText));
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(background.isValid());
     if (control_.HasOwnFont() || !control_.Parent()) widget_->setFont(ToQFont(control_.Font()));
