@@ -21,8 +21,9 @@ void THaupt::Speichern() {
     const TSatzPuffer satz = U.AppendMode ? AnhangSatz(U.SatzPuffer) : U.SatzPuffer;
     const std::string kopf = KopfBytes(satz);
     // Every line of the note editor followed by CR LF; the empty rest after a final line break
-    // is no line. A line the editor wraps on screen stays one line.
-    const std::string notiz = NotizFeld(Memo1->Lines().Text());
+    // is no line. A line the editor wraps on screen stays one line, a short text of at most
+    // 255 characters.
+    const std::string notiz = NotizFeld(NotizAusText(Memo1->Lines().Text()));
 
     const int tab = TabSet1->TabIndex();
     const int64_t r = U.AppendMode ? U.TargetRecordCount : U.TabEntryIndex[tab];

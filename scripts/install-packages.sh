@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6printsupport6 libyaml-cpp-dev
-  fonts-dejavu-core poppler-utils
+  libasound2-dev fonts-dejavu-core poppler-utils
 )
 
 missing=()

@@ -1,10 +1,12 @@
 #include "shared/datensatz.h"
 
+#include <algorithm>
+
 namespace quillox {
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kLoeschZeichen = "^^^";
 
 // The digit's value, or -1 for anything that is not one digit.
@@ -79,18 +81,38 @@ TSatzPuffer KopfFelder(std::string_view kopfText) {
     };
 }
 
+namespace {
+
+// Appends one editor line and its line end; a line too long for a short text is split.
+void ZeileAnhaengen(std::string& notiz, std::string_view zeile) {
+    do {
+        notiz += zeile.substr(0, NotizZeilenLaenge);
+        notiz += kLineEnd;
+        zeile.remove_prefix(std::min(zeile.size(), NotizZeilenLaenge));
+    } while (!zeile.empty());
+}
+
+}  // namespace
+
 std::string NotizAusZeilen(const std::vector<std::string>& zeilen) {
     std::size_t anzahl = zeilen.size();
     if (anzahl > 0 && zeilen.back().empty()) --anzahl;
     std::string notiz;
-    for (std::size_t i = 0; i < anzahl; ++i) notiz += zeilen[i] + kLineEnd;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        ZeileAnhaengen(notiz, zeilen[i]);
+    }
     return notiz;
 }
 
 std::string NotizAusText(std::string_view text) {
-    std::string notiz(text);
-    if (notiz.empty() || notiz.ends_with(kLineEnd)) return notiz;
-    return notiz + kLineEnd;
+    std::string notiz;
+    while (!text.empty()) {
+        const std::size_t ende = text.find(kLineEnd);
+        ZeileAnhaengen(notiz, text.substr(0, ende));
+        if (ende == std::string_view::npos) break;
+        text.remove_prefix(ende + kLineEnd.size());
+    }
+    return notiz;
 }
 
 std::string NotizFeld(std::string_view notiz) {

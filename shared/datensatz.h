@@ -74,8 +74,12 @@ std::string KopfFeld(std::string_view kopfText, TFeld feld);
 // All ten fields of a head text, each exactly its columns.
 TSatzPuffer KopfFelder(std::string_view kopfText);
 
-// The note as one byte string: each line followed by CR LF, the last one too. An empty last
-// line (the one after a final line end) does not count, so no lines or one empty line give "".
+// A line of the note is a short text of at most 255 characters.
+inline constexpr std::size_t NotizZeilenLaenge = 255;
+
+// The note as one byte string: each line followed by CR LF, the last one too; a line longer
+// than NotizZeilenLaenge is stored as several lines of that length, so nothing of it is lost. An empty last line (the one after a final line end) does not count, so no
+// lines or one empty line give "".
 std::string NotizAusZeilen(const std::vector<std::string>& zeilen);
 // The same from the editor's whole text, whose lines are separated by CR LF.
 std::string NotizAusText(std::string_view text);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/forms/control.h"
+#include "platform/forms/picture.h"
 
 namespace platform::forms {
 
@@ -38,6 +39,10 @@ public:
     int MinTrackWidth() const { return minTrackWidth_; }
     int MinTrackHeight() const { return minTrackHeight_; }
     void SetMinTrackSize(int width, int height);
+
+    // The picture of the window in the title bar and the task list.
+    const TPicture& Icon() const { return icon_; }
+    void SetIcon(const TPicture& icon) { icon_ = icon; }
 
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* menu);
@@ -101,6 +106,7 @@ private:
     int minTrackWidth_ = 0;
     int minTrackHeight_ = 0;
     TMainMenu* menu_ = nullptr;
+    TPicture icon_;
     TWindowState windowState_ = TWindowState::Normal;
     TControl* activeControl_ = nullptr;
     bool loaded_ = false;

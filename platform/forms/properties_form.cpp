@@ -38,9 +38,10 @@ TPropertyTable MakeFormProperties() {
     // application font, which the start sequence chooses by the screen width.
     t.Property<TForm>("DesignFont", [](TForm&, const TValue& v) { (void)v.Font(); });
     // The program icon, one picture shared by every window; the back end shows it.
-    t.Property<TForm>("Icon", [](TForm&, const TValue& v) {
+    t.Property<TForm>("Icon", [](TForm& f, const TValue& v) {
         TPicture icon = PictureValue(v);
         if (icon.width != 32 || icon.height != 32) v.Fail("the program icon is 32 x 32");
+        f.SetIcon(icon);
     });
 
     t.Event<TForm>("OnCreate", &TForm::OnCreate);

@@ -1,6 +1,7 @@
 #include "platform/qt/combo_box_peer.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 
 #include "platform/forms/combo_box.h"
@@ -24,6 +25,11 @@ ComboBoxPeer::ComboBoxPeer(QtBackend& backend, fk::TComboBox& box, QWidget* pare
         Sync(TChange::Text);
     });
     ApplyStyle();
+}
+
+bool ComboBoxPeer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Widget() && event->type() == QEvent::Wheel) return true;
+    return TextPeer::eventFilter(watched, event);
 }
 
 QComboBox& ComboBoxPeer::Box() const { return static_cast<QComboBox&>(*Widget()); }

@@ -1,7 +1,8 @@
 #pragma once
 // The combo box on a QComboBox over the box's items: the edit part is a line edit shown like
 // an entry field (see TextPeer); choosing an item from the drop-down list goes to the control
-// (UserChoose). A box of the drop-down-list style has no edit part.
+// (UserChoose). A box of the drop-down-list style has no edit part. The mouse wheel, which
+// makes Qt's box choose the next item, does nothing.
 
 #include "platform/qt/text_peer.h"
 
@@ -19,6 +20,9 @@ class ComboBoxPeer : public TextPeer {
 public:
     ComboBoxPeer(QtBackend& backend, platform::forms::TComboBox& box, QWidget* parent);
     void Sync(TChange what) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QComboBox& Box() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -11,6 +12,7 @@
 #include "platform/forms/menu.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/menu_builder.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_text.h"
 
@@ -77,7 +79,9 @@ void FormPeer::Place() {
     } else {
         window->setFixedSize(width, height + menu);
     }
-    window->move(form.Left(), Backend().ScreenHeight() - form.Bottom() - form.Height());
+    if (!userResizing_) {
+        window->move(form.Left(), Backend().ScreenHeight() - form.Bottom() - form.Height());
+    }
     placing_ = false;
 }
 
@@ -112,7 +116,11 @@ void FormPeer::ShowMenu() {
         menuBar_ = nullptr;
         return;
     }
-    if (!menuBar_) menuBar_ = new QMenuBar(Widget());
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(Widget());
+        // The window's own pointer is the one of its client area; the menu bar is the frame's.
+        menuBar_->setCursor(Qt::ArrowCursor);
+    }
     menuBar_->clear();
     menuBar_->setFont(ToQFont(menu->Font()));
     auto chosen = [this](fk::TMenuItem& item) { Deliver([&item] { item.UserClick(); }); };
@@ -125,6 +133,7 @@ void FormPeer::ShowMenu() {
             continue;
         }
         QMenu* sub = menuBar_->addMenu(MenuText(*item));
+        sub->setFont(menuBar_->font());  // a menu is a window of its own: it inherits no font
         sub->setEnabled(item->Enabled());
         // The items' captions and states change without notice: fill the submenu as it opens.
         QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, item, chosen] {
@@ -140,6 +149,7 @@ void FormPeer::Show(bool modal) {
     ApplyBorder();
     ShowMenu();
     window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    if (!Form().Icon().Empty()) window->setWindowIcon(QIcon(LoadPicture(Form().Icon())));
     Sync(TChange::Bounds);
     window->show();
     window->raise();
@@ -165,7 +175,9 @@ void FormPeer::Resized(QSize clientSize) {
     }
     int width = clientSize.width() + form.Width() - form.ClientWidth();
     int height = clientSize.height() + form.Height() - form.ClientHeight();
+    userResizing_ = true;
     Deliver([&form, width, height] { form.UserResize(width, height); });
+    userResizing_ = false;
 }
 
 void FormPeer::ActivationChanged() {

@@ -6,6 +6,10 @@
 // window asks the form to close (the window itself stays until the form hides it), resizing
 // the frame is the user's resize, activating the window activates the form. A form with a
 // main menu has a menu bar above its client area.
+//
+// While the user resizes the window, the desktop decides where it stands: the form's new
+// size reaches the window, but the window is not moved back to the form's Left and Bottom
+// (that would make a window whose lower edge is dragged grow upwards instead).
 
 #include <QWidget>
 
@@ -60,6 +64,7 @@ private:
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     bool placing_ = false;
+    bool userResizing_ = false;
 };
 
 }  // namespace platform::qt

@@ -26,6 +26,7 @@ void FillMenu(QMenu& menu, const std::vector<platform::forms::TMenuItem*>& items
         }
         if (item->Count() > 0) {
             QMenu* sub = menu.addMenu(MenuText(*item));
+            sub->setFont(menu.font());  // a menu is a window of its own: it inherits no font
             sub->setEnabled(item->Enabled());
             FillMenu(*sub, item->Items(), chosen);
             continue;

@@ -1,5 +1,6 @@
 #include "platform/qt/notebook_peer.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -64,6 +65,11 @@ bool NotebookPeer::MouseEvent(QMouseEvent& event, QPoint at) {
     if (index >= 0) Deliver([&notebook, index] { notebook.UserSelectPage(index); });
     ShowTabs();
     return true;
+}
+
+bool NotebookPeer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tabBar_ && event->type() == QEvent::Wheel) return true;
+    return Peer::eventFilter(watched, event);
 }
 
 TabPagePeer::TabPagePeer(QtBackend& backend, fk::TTabPage& page, QWidget* parent)

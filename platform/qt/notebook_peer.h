@@ -1,7 +1,8 @@
 #pragma once
 // The tabbed notebook: a QTabBar with the pages' captions above the page area, where the pages
 // (containers) stand. A click on a tab goes to the control (UserSelectPage); the control shows
-// the page. A page's peer is a plain container that tells its notebook of a new caption.
+// the page. The mouse wheel, which turns Qt's tab bar to the next tab, does nothing. A page's
+// peer is a plain container that tells its notebook of a new caption.
 
 #include "platform/qt/peer.h"
 
@@ -25,6 +26,7 @@ public:
 
 protected:
     bool MouseEvent(QMouseEvent& event, QPoint at) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     platform::forms::TTabbedNotebook& Notebook() const;

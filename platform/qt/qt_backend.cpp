@@ -21,10 +21,11 @@
 #include "platform/qt/qt_loop.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/standard_peers.h"
+#include "platform/qt/tone.h"
 
 namespace platform::qt {
 
-QtBackend::QtBackend() : bell_([] { QApplication::beep(); }) {
+QtBackend::QtBackend() : tone_(PlayTone), bell_([] { QApplication::beep(); }) {
     clock_.start();
     pump_.setSingleShot(true);
     pump_.setTimerType(Qt::PreciseTimer);
@@ -101,7 +102,8 @@ void QtBackend::ShowPopupMenu(TPopupMenu& menu, TPoint screenPos) {
 
 // --- desktop services ---
 
-void QtBackend::Beep(int, int) {
+void QtBackend::Beep(int frequencyHz, int durationMs) {
+    if (tone_ && tone_(frequencyHz, durationMs)) return;
     if (bell_) bell_();
 }
 

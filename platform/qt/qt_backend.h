@@ -12,8 +12,8 @@
 // (chosen by class name in Peers(); unknown classes get a generic peer); changes of the
 // controls reach their peers through ControlChanged.
 //
-// Beep: a desktop rarely has a tone generator; every beep sounds the desktop's bell
-// (QApplication::beep), whatever its frequency and duration.
+// Beep: the tone of the beep's frequency and duration on the sound system (PlayTone); where
+// there is none, the desktop's bell (QApplication::beep).
 
 #include <cstdint>
 #include <functional>
@@ -50,7 +50,11 @@ public:
     void SetApplication(TApplication& app) { app_ = &app; }
     TApplication& Application() const { return *app_; }
 
-    // What a beep does (the desktop's bell unless replaced, for instance by a test).
+    // What a beep does: the tone, and when it cannot be played (false) the bell. PlayTone and
+    // the desktop's bell unless replaced, for instance by a test.
+    void SetTone(std::function<bool(int frequencyHz, int durationMs)> tone) {
+        tone_ = std::move(tone);
+    }
     void SetBell(std::function<void()> bell) { bell_ = std::move(bell); }
 
     PeerRegistry& Peers() { return registry_; }
@@ -95,6 +99,7 @@ private:
     TApplication* app_ = nullptr;
     QElapsedTimer clock_;
     QTimer pump_;
+    std::function<bool(int, int)> tone_;
     std::function<void()> bell_;
     PeerRegistry registry_;
     std::unordered_map<const TControl*, std::unique_ptr<Peer>> peers_;

@@ -299,3 +299,28 @@ TEST_F(EntryListTest, SupplierChangedOnlyByBlanksIsNoChange) {
 
 }  // namespace
 }  // namespace quillox::testing
+
+namespace quillox::testing {
+namespace {
+
+// A selection event for the line the editors show already reads nothing, not even a file that
+// changed elsewhere; it only renews the remembered line, the caption and the search items.
+TEST_F(EntryListTest, TheLineAlreadyShownIsNotReadAgain) {
+    StartOn(true, {Entry("Hammer"), Entry("Zange")});
+    Select(0);
+    WriteFile(kData, RecordBytes(Entry("Feile")) + RecordBytes(Entry("Zange")));
+    U().TabEntryIndex[0] = 1;
+    program->SuFenstUnit.KeinWeiterSuchen = false;
+    user->run([&] { Haupt().SetCaption(""); });
+
+    user->run([&] { Haupt().EingabeFocus(&List(), 0); });
+    EXPECT_EQ(Haupt().Edit1->Text(), "Hammer");
+    EXPECT_EQ(List().Items()[0], OrderLine("Hammer", "", ""));
+    EXPECT_EQ(U().TabEntryIndex[0], 0);
+    EXPECT_EQ(Haupt().Caption(), "MQ-Quillox  Bestellung 1 / 2");
+    EXPECT_TRUE(Haupt().MenuItem53->Enabled());
+    EXPECT_TRUE(Haupt().MenuItem56->Enabled());
+}
+
+}  // namespace
+}  // namespace quillox::testing

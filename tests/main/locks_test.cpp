@@ -176,3 +176,63 @@ TEST_F(LocksTest, NoSwitchWhileARefusedEditIsStillOpen) {
 
 }  // namespace
 }  // namespace quillox::testing
+
+namespace quillox::testing {
+namespace {
+
+// Another workstation saved entry 0 since this one loaded the list: entering an editor reloads
+// the list and shows the entry as stored before the lock is requested; from the note editor
+// the focus goes back to the list.
+TEST_F(LocksTest, AChangeMadeElsewhereIsLoadedBeforeTheLock) {
+    StartWithEntries();
+    THaupt& h = Haupt();
+    const struct {
+        TControl* editor;
+        const char* stored;
+        bool editorKeepsFocus;
+    } cases[] = {{h.Edit1, "Feile", true}, {h.Memo1, "Axt", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.editor->Name());
+        WriteFile("MQQ0.MQT", Record(c.stored) + Record("Zange"));
+        user->focus(*c.editor);
+        EXPECT_EQ(h.Edit1->Text(), c.stored);
+        EXPECT_EQ(h.ListBox1->ItemIndex(), 0);
+        EXPECT_EQ(c.editor->Focused(), c.editorKeepsFocus);
+        EXPECT_EQ(h.ListBox1->Focused(), !c.editorKeepsFocus);
+        if (c.editorKeepsFocus) {
+            EXPECT_TRUE(U().RecordEditOpen);
+            EXPECT_TRUE(U().GotRecordLock);
+            // The reload restarted the auto-update timer; auto-save waits for the first change.
+            EXPECT_TRUE(h.AutoUPDTimer->Running());
+            EXPECT_FALSE(h.AutoSTimer->Running());
+        }
+        user->focus(*h.ListBox1);
+        EXPECT_FALSE(U().RecordEditOpen);
+    }
+}
+
+// An append locks the end byte of the record it is about to write, one beyond the end of a
+// target file of three records, and releases that byte when it ends.
+TEST_F(LocksTest, AnAppendLocksTheByteBeyondTheTargetsEnd) {
+    StartWithEntries();
+    THaupt& h = Haupt();
+    Handle b = OpenAsB();
+    constexpr int64_t kEndByte3 = 3 * 1724 + 1723;
+    user->run([&] {
+        U().AppendMode = true;
+        U().TargetRecordCount = 3;
+        h.Lockon(h.ListBox1);
+    });
+    EXPECT_TRUE(U().GotRecordLock);
+    EXPECT_FALSE(disk.Lock(b, kEndByte3, 1, 0));
+    EXPECT_TRUE(disk.Lock(b, kEndByte0, 1, 0)) << "the selected entry's byte stays free";
+    EXPECT_TRUE(disk.Unlock(b, kEndByte0, 1));
+
+    user->run([&] { h.FileWriteZu(); });
+    U().AppendMode = false;
+    EXPECT_TRUE(disk.Lock(b, kEndByte3, 1, 0));
+    disk.Close(b);
+}
+
+}  // namespace
+}  // namespace quillox::testing

@@ -42,6 +42,8 @@ TEST_F(EntryListTest, NoteIsStoredUpToItsFieldLength) {
         {"1594 bytes", NoteOf(1594), NoteOf(1594)},
         {"1595 bytes", NoteOf(1595), NoteOf(1595)},
         {"1596 bytes, cut between CR and LF", NoteOf(1596), NoteOf(1596).substr(0, 1595)},
+        {"a line of 300 letters is stored as lines of 255 and 45", std::string(300, 'a') + "\r\nb",
+         std::string(255, 'a') + "\r\n" + std::string(45, 'a') + "\r\nb\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

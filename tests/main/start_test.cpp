@@ -1,12 +1,14 @@
 // The start sequence: fonts by screen width, the state the program starts in, the program
-// directory, a settings file that can be neither read nor created, and the end by the menu.
+// directory, a settings file that can be neither read nor created, and the end of the program.
 
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 
+#include "category_files.h"
 #include "main/info.h"
 #include "main/startlgo.h"
+#include "platform/forms/menu.h"
 #include "platform/nls/cp850_literal.h"
 #include "program_fixture.h"
 
@@ -18,6 +20,7 @@ using platform::files::FaultyFileSystem;
 using platform::files::FileStamp;
 using platform::forms::EHalt;
 using platform::forms::TFont;
+using platform::forms::TMenuItem;
 using platform::forms::TMsgResult;
 
 // --- fonts ---
@@ -146,18 +149,48 @@ TEST_F(ProgramTest, AnUnreadableSettingsFileEndsTheProgramAfterTheReport) {
     }
 }
 
-// --- the end by the menu ---
+// --- the end of the program ---
 
-TEST_F(ProgramTest, ProgendeEndsAtOnceWithExitCodeZero) {
-    Start();
-    int exitCode = -1;
-    try {
-        user->run([&] { Haupt().Progende(nullptr); });
-    } catch (const EHalt& halt) {
-        exitCode = halt.exitCode;
+// An entry's editor holds a change that was not written when the program ends: by the menu
+// at once, or by closing the main window, which ends the message loop. Nothing is saved.
+TEST_F(ProgramTest, TheEndSavesNothingAndGivesExitCodeZero) {
+    const std::string ini = IniText({{"Bestellung", true}});
+    const std::string data = Record("Hammer");
+    const struct {
+        const char* how;
+        bool byMenu;
+    } kWays[] = {{"Programm beenden", true}, {"closing the main window", false}};
+    for (const auto& way : kWays) {
+        SCOPED_TRACE(way.how);
+        WriteFile("MQQLOX.INI", ini);
+        WriteFile("MQQ0.MQT", data);
+        TProgram& p = Start();
+        user->click(*Haupt().ListBox1, 0);
+        user->focus(*Haupt().Edit1);
+        user->type("Zange");
+        ASSERT_TRUE(p.HauptUnit.EntryChanged);
+
+        int exitCode = -1;
+        if (way.byMenu) {
+            auto* item = dynamic_cast<TMenuItem*>(Haupt().FindComponent("MenuItem37"));
+            ASSERT_NE(item, nullptr);
+            try {
+                user->chooseMenu(*item);
+            } catch (const EHalt& halt) {
+                exitCode = halt.exitCode;
+            }
+            EXPECT_TRUE(Haupt().Visible()) << "no window is closed on the way out";
+        } else {
+            user->close(Haupt());
+            exitCode = p.Run();
+        }
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(ReadFile("MQQ0.MQT"), data);
+        EXPECT_EQ(ReadFile("MQQLOX.INI"), ini);
+        EXPECT_FALSE(Exists("ZERARUR.INI"));
+        // The system releases the data file and its record lock when the process ends.
+        disk.Close(p.HauptUnit.WriteHandle);
     }
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(Haupt().Visible()) << "no window is closed on the way out";
 }
 
 }  // namespace

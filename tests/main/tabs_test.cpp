@@ -13,6 +13,7 @@ namespace quillox::testing {
 namespace {
 
 using platform::forms::crArrow;
+using platform::forms::kbEnter;
 using platform::forms::kbEsc;
 using platform::forms::kbReturn;
 using platform::forms::TControl;
@@ -240,6 +241,67 @@ TEST_F(TabsTest, TheChosenTabIsScrolledIntoView) {
     user->whenModal([&] { user->press(kbEsc); });
     user->click(TabListButton());
     EXPECT_EQ(h.TabSet1->FirstIndex(), 10);
+}
+
+}  // namespace
+}  // namespace quillox::testing
+
+namespace quillox::testing {
+namespace {
+
+// After start-up a switch while the main window is not on the screen reloads the list only:
+// the layout, the captions and SelTabIndex stay, and no line is selected.
+TEST_F(TabsTest, ASwitchOffTheScreenOnlyReloadsTheList) {
+    const struct {
+        const char* name;
+        std::function<void(THaupt&)> takeOff;
+    } cases[] = {
+        {"minimised", [&](THaupt& h) { user->minimize(h); }},
+        {"hidden", [&](THaupt& h) { user->run([&] { h.Hide(); }); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWithCategories();
+        THaupt& h = Haupt();
+        c.takeOff(h);
+        user->run([&] { h.TabSet1->SetTabIndex(1); });
+        ASSERT_EQ(h.TabSet1->TabIndex(), 1);
+        EXPECT_EQ(h.ListBox1->Items().Count(), 1);
+        EXPECT_EQ(h.ListBox1->ItemIndex(), -1);
+        EXPECT_EQ(h.ToolBar3->Size(), 105);
+        EXPECT_TRUE(h.Edit2->Visible());
+        EXPECT_EQ(h.Label1->Caption(), "Artikel");
+        EXPECT_EQ(program->SelFenstUnit.SelTabIndex, 0);
+        EXPECT_EQ(h.TabSet1->Cursor(), crArrow);
+    }
+}
+
+// Keypad Enter, a double click and the OK button choose the selected line; the system menu's
+// close, like Esc, leaves the current category.
+TEST_F(TabsTest, EveryWayOfChoosingTakesTheSelectedLine) {
+    StartWithCategories();
+    THaupt& h = Haupt();
+    TTabFenst& chooser = *program->TabFenst;
+    auto* ok = dynamic_cast<TExplorerButton*>(chooser.FindComponent("ExplorerButton1"));
+    ASSERT_NE(ok, nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> choose;
+        int tab;
+    } cases[] = {
+        {"keypad Enter", [&] { user->click(*chooser.ListBox1, 1); user->press(kbEnter); }, 1},
+        {"double click", [&] { user->doubleClick(*chooser.ListBox1, 2); }, 2},
+        {"OK", [&] { user->click(*chooser.ListBox1, 3); user->click(*ok); }, 3},
+        {"system menu", [&] { user->click(*chooser.ListBox1, 0); user->close(chooser); }, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        user->whenModal(c.choose);
+        user->click(TabListButton());
+        EXPECT_FALSE(chooser.Visible());
+        EXPECT_EQ(h.TabSet1->TabIndex(), c.tab);
+        EXPECT_TRUE(h.ListBox1->Focused());
+    }
 }
 
 }  // namespace

@@ -100,6 +100,10 @@ TEST(NotizTest, EditorLinesBecomeOneStringWithCrLfAfterEveryLine) {
         {{"abc", ""}, "abc\r\n", "abc\r\n"},
         {{"", ""}, "\r\n", "\r\n"},
         {{"a", "", "b"}, "a\r\n\r\nb", "a\r\n\r\nb\r\n"},
+        {{"a", "", ""}, "a\r\n\r\n", "a\r\n\r\n"},
+        {{std::string(300, 'x'), "b"}, std::string(300, 'x') + "\r\nb",
+         std::string(255, 'x') + "\r\n" + std::string(45, 'x') + "\r\nb\r\n"},
+        {{std::string(255, 'x')}, std::string(255, 'x'), std::string(255, 'x') + "\r\n"},
     };
     for (const auto& c : kCases) {
         EXPECT_EQ(NotizAusZeilen(c.lines), c.notiz) << c.text;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -72,6 +73,9 @@ TEST_F(QtContainerPeerTest, NotebookTabsShowThePagesAndAClickTurnsThePage) {
     EXPECT_EQ(tabBar->currentIndex(), 1);
     EXPECT_TRUE(backend.WidgetOf(*second)->isVisible());
     EXPECT_FALSE(backend.WidgetOf(*first)->isVisible());
+    Wheel(tabBar, tabBar->tabRect(1).center(), false);  // Qt's tab bar would turn back a tab
+    EXPECT_EQ(notebook->PageIndex(), 1);
+    EXPECT_EQ(tabBar->currentIndex(), 1);
     // the pages fill the page area: 15 pixels in from the sides and the bottom, 70 from the top
     EXPECT_EQ(backend.WidgetOf(*second)->mapTo(backend.WidgetOf(*notebook), QPoint(0, 0)), QPoint(15, 70));
 }
@@ -137,7 +141,9 @@ TEST_F(QtContainerPeerTest, MainMenuBecomesAMenuBarAboveTheClientArea) {
     quit->OnClick = [&](TObject*) { ++quits; };
     file->Add(quit);
     menu->Add(file);
+    menu->SetFont({"WarpSans Bold", 9});
     form.SetMenu(menu);
+    form.SetCursor(crNone);
     Load();
 
     QMenuBar* bar = backend.WidgetOf(form)->findChild<QMenuBar*>();
@@ -145,7 +151,10 @@ TEST_F(QtContainerPeerTest, MainMenuBecomesAMenuBarAboveTheClientArea) {
     ASSERT_EQ(bar->actions().size(), 1);
     EXPECT_EQ(bar->actions()[0]->text(), "Datei");
     EXPECT_EQ(backend.WidgetOf(form)->height(), form.ClientHeight() + bar->height());
+    EXPECT_EQ(bar->cursor().shape(), Qt::ArrowCursor);  // the window's pointer is none
     QMenu* sub = bar->actions()[0]->menu();
+    EXPECT_TRUE(bar->font().bold());
+    EXPECT_TRUE(sub->font().bold());
     emit sub->aboutToShow();
     ASSERT_EQ(sub->actions().size(), 1);
     EXPECT_EQ(sub->actions()[0]->text(), "Programm beenden\tAlt+F4");
@@ -182,6 +191,32 @@ TEST_F(QtContainerPeerTest, ListInDragModeDragsWithButtonTwoOntoAnAcceptingContr
     EXPECT_EQ(dropped, list);
     EXPECT_EQ(app.DragSource(), nullptr);
     EXPECT_EQ(mouseUps, 0);  // the drag took the release
+}
+
+// Without a move (a jitter below the drag distance is none) the release of mouse button 2 is
+// the control's: its handler opens the pop-up menu.
+TEST_F(QtContainerPeerTest, ReleaseOfButtonTwoWithoutAMoveIsAMouseUpOfButtonZero) {
+    auto* list = Add<TListBox>("ListBox1");
+    list->SetBounds(0, 0, 150, 200);
+    list->SetDragMode(1);
+    list->Items().Add("Eintrag");
+    list->OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool&) { ADD_FAILURE(); };
+    std::vector<std::tuple<int, int, int>> ups;
+    list->OnMouseUp = [&](TObject*, TMouseButton b, TShiftState, int x, int y) {
+        ups.emplace_back(int(b), x, y);
+    };
+    Load();
+
+    QWidget* viewport = static_cast<QAbstractScrollArea*>(backend.WidgetOf(*list))->viewport();
+    QWidget* view = backend.WidgetOf(*list);
+    QPoint at(10, 10), jitter(11, 10);
+    SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    SendMouse(viewport, QEvent::MouseMove, jitter, Qt::NoButton, Qt::RightButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, jitter, Qt::RightButton, Qt::NoButton);
+    QPoint inView = viewport->mapTo(view, jitter);
+    using Up = std::tuple<int, int, int>;
+    EXPECT_EQ(ups, (std::vector<Up>{{0, inView.x(), view->height() - 1 - inView.y()}}));
+    EXPECT_EQ(app.DragSource(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The entry fields on Qt: the control holds the text, the widget shows it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -41,6 +42,45 @@ TEST_F(QtEditorPeerTest, TypingGoesIntoTheEditAndTheLineShowsIt) {
     edit->SetText("Menge");
     EXPECT_EQ(line->text(), "Menge");
     EXPECT_EQ(line->cursorPosition(), 5);
+}
+
+// The platform's focus moves reach Qt, and the user's clicks and Tab reach the platform, each
+// with one exit and one enter and no echo from the other side.
+TEST_F(QtEditorPeerTest, FocusMovesBothWaysWithOneExitAndOneEnterEach) {
+    TEdit* edits[2] = {Add<TEdit>("Edit1"), Add<TEdit>("Edit2")};
+    std::vector<std::string> log;
+    for (int i = 0; i < 2; ++i) {
+        edits[i]->SetTabOrder(i);
+        std::string number = std::to_string(i + 1);
+        edits[i]->OnEnter = [&log, number](TObject*) { log.push_back("enter " + number); };
+        edits[i]->OnExit = [&log, number](TObject*) { log.push_back("exit " + number); };
+    }
+    Load();
+    QLineEdit* lines[2] = {WidgetOf<QLineEdit>(edits[0]), WidgetOf<QLineEdit>(edits[1])};
+    QWidget* window = backend.WidgetOf(form);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int focused;
+        std::vector<std::string> events;
+    };
+    const Step steps[] = {
+        {"program", [&] { edits[0]->SetFocus(); }, 0, {"enter 1"}},
+        {"click", [&] { Click(lines[1], QPoint(5, 5)); }, 1, {"exit 1", "enter 2"}},
+        {"click again", [&] { Click(lines[1], QPoint(8, 5)); }, 1, {}},
+        {"Tab", [&] { PressKey(lines[1], Qt::Key_Tab, "\t"); }, 0, {"exit 2", "enter 1"}},
+        {"program", [&] { edits[1]->SetFocus(); }, 1, {"exit 1", "enter 2"}},
+        {"program again", [&] { edits[1]->SetFocus(); }, 1, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        log.clear();
+        step.act();
+        QApplication::processEvents();
+        EXPECT_EQ(log, step.events);
+        EXPECT_EQ(app.Focused(), edits[step.focused]);
+        EXPECT_EQ(window->focusWidget(), lines[step.focused]);
+    }
 }
 
 TEST_F(QtEditorPeerTest, SelectionMadeInTheWidgetReachesTheEditsClipboardKeys) {
@@ -110,6 +150,14 @@ TEST_F(QtEditorPeerTest, ComboBoxShowsItsItemsAndTakesTheChoiceFromTheDropDown) 
 
     box->Items().Add("Gamma");
     EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->lineEdit()->text(), "Betax");
+
+    // the wheel chooses nothing, over the edit part or the button
+    int before = box->ItemIndex();
+    Wheel(combo->lineEdit(), QPoint(3, 3), true);
+    Wheel(combo, QPoint(combo->width() - 3, 3), false);
+    EXPECT_EQ(box->ItemIndex(), before);
+    EXPECT_EQ(chosen, std::vector<int>{1});
     EXPECT_EQ(combo->lineEdit()->text(), "Betax");
 }
 

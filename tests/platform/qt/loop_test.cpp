@@ -97,6 +97,45 @@ TEST_F(QtLoopTest, TimerTicksInsideAMessageBoxOfAHandler) {
     EXPECT_EQ(buttons, QStringList({"Ja", "Nein"}));
 }
 
+// A form shown modally runs a nested loop on Qt's: timers tick in it, the window is modal,
+// Esc goes to the form's key handling and does not close it; closing it ends the loop.
+TEST_F(QtLoopTest, ModalFormRunsANestedLoopInWhichTimersTickAndEscDoesNotClose) {
+    TForm dialog(app, "TabFenst", "TTabFenst");
+    dialog.SetBounds(0, 0, 208, 128);
+    dialog.Loaded();
+    std::vector<TKeyCode> keys;
+    dialog.OnScan = [&](TObject*, uint32_t& code) { keys.push_back(code); };
+    TTimer* timer = StartTicking(20);
+    timer->OnTimer = [&](TObject*) {
+        ++ticks;
+        if (ticks >= 5 && !keys.empty()) dialog.Close();
+    };
+    bool modalWhileShown = false, shownAfterEsc = false;
+    QTimer::singleShot(30, [&] {
+        QWidget* window = backend.WidgetOf(dialog);
+        modalWhileShown = window->isModal() && window->isVisible();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(window, &esc);
+        shownAfterEsc = window->isVisible() && dialog.Visible();
+    });
+    bool gaveUp = false;
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [&] {
+        gaveUp = true;
+        dialog.Close();
+    });
+    giveUp.start(kGiveUpMs);
+    app.Dispatch([&] { dialog.ShowModal(); });
+    EXPECT_FALSE(gaveUp);
+    EXPECT_GE(ticks, 5);
+    EXPECT_TRUE(modalWhileShown);
+    EXPECT_TRUE(shownAfterEsc);
+    EXPECT_EQ(keys, std::vector<TKeyCode>{kbEsc});
+    EXPECT_FALSE(backend.WidgetOf(dialog)->isVisible());
+    timer->Stop();
+}
+
 TEST_F(QtLoopTest, OnlyJaAnswersYes) {
     struct Case {
         const char* what;
@@ -166,6 +205,15 @@ TEST_F(QtLoopTest, InputBoxTakesCodePage850TextAndRefusesOtherCharacters) {
     QTimer::singleShot(0, [&] { ButtonNamed(QApplication::activeModalWidget(), "Abbruch")->click(); });
     EXPECT_FALSE(backend.InputQuery("Titel", "Bitte", value));
     EXPECT_EQ(value, "Grüße"_cp850);
+}
+
+TEST_F(QtLoopTest, BeepPlaysItsToneAndRingsTheBellOnlyWithoutASoundSystem) {
+    app.Beep(500, 10);
+    EXPECT_EQ(bells, 1);
+    soundSystem = true;
+    app.Beep(1000, 200);
+    EXPECT_EQ(bells, 1);
+    EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{{500, 10}, {1000, 200}}));
 }
 
 TEST_F(QtLoopTest, ClipboardCarriesCodePage850AndRefusesForeignText) {

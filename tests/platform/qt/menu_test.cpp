@@ -36,6 +36,10 @@ TEST_F(QtMenuTest, PopupOpensAtThePointerAndClicksTheChosenItemThroughTheLoop) {
     TMenuItem* disabled = Item("MenuItem46", "Ausschneiden\\tUmsch-Entf");
     disabled->SetEnabled(false);
     menu->Add(disabled);
+    TMenuItem* sub = Item("MenuItem19", "Kurz-Tasten");
+    sub->Add(Item("MenuItem20", "Focus Menge\\tStrg-Alt+F5"));
+    menu->Add(sub);
+    menu->SetFont({"WarpSans Bold", 9});
 
     menu->Popup(100, 400);
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -44,8 +48,11 @@ TEST_F(QtMenuTest, PopupOpensAtThePointerAndClicksTheChosenItemThroughTheLoop) {
     QStringList texts;
     for (QAction* a : popup->actions()) texts << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(texts, QStringList({"Kopieren\tStrg-Einfg", "-", QString::fromUtf8("Einfügen\tUmsch-Einfg"),
-                                  "Ausschneiden\tUmsch-Entf"}));
+                                  "Ausschneiden\tUmsch-Entf", "Kurz-Tasten"}));
     EXPECT_FALSE(popup->actions()[3]->isEnabled());
+    EXPECT_TRUE(popup->font().bold());
+    ASSERT_NE(popup->actions()[4]->menu(), nullptr);
+    EXPECT_TRUE(popup->actions()[4]->menu()->font().bold());  // the submenu in the menu's font
 
     popup->actions()[2]->trigger();
     EXPECT_EQ(clicked, std::vector<std::string>{"MenuItem45"});

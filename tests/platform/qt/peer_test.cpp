@@ -81,6 +81,20 @@ TEST_F(QtPeerTest, ControlIsPlacedFromTheLowerLeftAndColoured) {
     EXPECT_TRUE(w->isHidden());
 }
 
+// The desktop resizes the window from its upper-left corner: the form takes the new size, and
+// the window stays where the desktop put it (it does not grow upwards).
+TEST_F(QtPeerTest, UserResizeKeepsTheWindowWhereTheDesktopPutIt) {
+    form.Show();
+    QPoint place = Window()->pos();
+    Window()->resize(450, 350);
+    QApplication::processEvents();
+    EXPECT_EQ(form.ClientWidth(), 450);
+    EXPECT_EQ(form.ClientHeight(), 350);
+    EXPECT_EQ(Window()->size(), QSize(450, 350));
+    EXPECT_EQ(Window()->pos(), place);
+    EXPECT_EQ(Widget(control)->geometry(), QRect(10, 350 - 20 - 50, 100, 50));
+}
+
 TEST_F(QtPeerTest, ClosingTheWindowAsksTheForm) {
     struct Case {
         TCloseAction action;

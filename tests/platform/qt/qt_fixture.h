@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/qt/qt_backend.h"
@@ -13,6 +16,10 @@ class QtBackendTest : public ::testing::Test {
 protected:
     QtBackendTest() {
         backend.SetApplication(app);
+        backend.SetTone([this](int frequencyHz, int durationMs) {
+            tones.emplace_back(frequencyHz, durationMs);
+            return soundSystem;
+        });
         backend.SetBell([this] { ++bells; });
     }
     ~QtBackendTest() override { backend.ForgetForm(form); }
@@ -20,6 +27,9 @@ protected:
     QtBackend backend;
     TApplication app{backend};
     TForm form{app, "Form1", "TForm"};
+    // The beeps' tones, played when there is a sound system, else the bells rung instead.
+    std::vector<std::pair<int, int>> tones;
+    bool soundSystem = false;
     int bells = 0;
 };
 

@@ -1,9 +1,10 @@
 #pragma once
-// The user on Qt's side: key presses and mouse clicks sent to widgets.
+// The user on Qt's side: key presses, mouse clicks and the wheel sent to widgets.
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace platform::qt {
@@ -30,6 +31,14 @@ inline void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseBu
 inline void Click(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
     SendMouse(target, QEvent::MouseButtonPress, at, button, button);
     SendMouse(target, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+}
+
+// One notch of the mouse wheel, towards the user (down) or away from the user (up).
+inline void Wheel(QWidget* target, QPoint at, bool down) {
+    QWheelEvent event(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(),
+                      QPoint(0, down ? -120 : 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(target, &event);
 }
 
 }  // namespace platform::qt
