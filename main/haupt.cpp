@@ -59,19 +59,32 @@ void THaupt::Publish(platform::forms::TPublished& p) {
     p.Handler("ComboChange", this, &THaupt::ComboChange);
     p.Handler("TabChangebar", this, &THaupt::TabChangebar);
     p.Handler("FocusEintrag", this, &THaupt::FocusEintrag);
+    p.Handler("AddEintrag", this, &THaupt::AddEintrag);
+    p.Handler("DatZeitSetzen", this, &THaupt::DatZeitSetzen);
+    p.Handler("DeletEintrag", this, &THaupt::DeletEintrag);
+    p.Handler("DragOverLoesch", this, &THaupt::DragOverLoesch);
+    p.Handler("DragLoesch", this, &THaupt::DragLoesch);
+    p.Handler("AutoUPD", this, &THaupt::AutoUPD);
+    p.Handler("HauptWiederAktiv", this, &THaupt::HauptWiederAktiv);
+    p.Handler("HauptRestore", this, &THaupt::HauptRestore);
+    p.Handler("EingabeClick", this, &THaupt::EingabeClick);
+    p.Handler("StatusAenderung", this, &THaupt::StatusAenderung);
+    p.Handler("PopupStatus", this, &THaupt::PopupStatus);
+    p.Handler("RechIniSchreiben", this, &THaupt::RechIniSchreiben);
+    p.Handler("HauptSize", this, &THaupt::HauptSize);
+    p.Handler("SizeStart", this, &THaupt::SizeStart);
+    p.Handler("SizeEnde", this, &THaupt::SizeEnde);
+    p.Handler("Memo1Bottom", this, &THaupt::Memo1Bottom);
+    p.Handler("ListBoxBottom", this, &THaupt::ListBoxBottom);
 }
 
 std::vector<std::string> THaupt::UnbuiltHandlers() const {
-    return {"AddEintrag",     "AutoUPD",        "DatZeitSetzen",   "DeletEintrag",
-            "DragLoesch",     "DragOverLoesch", "EingabeClick",    "FocusArtikel",
-            "FocusKunde",     "FocusLierfer",   "FocusMenge",      "FocusNotiz",
-            "HauptRestore",   "HauptSize",      "HauptWiederAktiv", "InfoShow",
-            "LB1Mousedown",   "LBCopyMan",      "LBMoveMan",       "List1Dragover",
-            "ListBoxBottom",  "Memo1Bottom",    "Memo1Copy",       "Memo1Cut",
-            "Memo1KeyScan",   "Memo1Markall",   "Memo1Paste",      "Popup1Showing",
-            "Popup2showing",  "PopupStatus",    "RechIniSchreiben", "SelfenstShow",
-            "ShorKeyScan",    "SizeEnde",       "SizeStart",       "StatusAenderung",
-            "SuchFenstShow",  "TabListDragDrop", "TablistDragOver", "WeiterSuche"};
+    return {"FocusArtikel",   "FocusKunde",      "FocusLierfer",    "FocusMenge",
+            "FocusNotiz",     "InfoShow",        "LB1Mousedown",    "LBCopyMan",
+            "LBMoveMan",      "List1Dragover",   "Memo1Copy",       "Memo1Cut",
+            "Memo1KeyScan",   "Memo1Markall",    "Memo1Paste",      "Popup1Showing",
+            "Popup2showing",  "SelfenstShow",    "ShorKeyScan",     "SuchFenstShow",
+            "TabListDragDrop", "TablistDragOver", "WeiterSuche"};
 }
 
 }  // namespace quillox

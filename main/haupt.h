@@ -3,8 +3,11 @@
 // editors, the note editor, the menus and the two timers. Its handlers live in one source
 // file per subject: start-up (haupt_start.cpp), the settings (haupt_settings.cpp), the
 // workstation window settings (haupt_workstation.cpp), writing a record (haupt_records.cpp),
-// the entry list and editors (haupt_list.cpp), category switching (haupt_tabs.cpp) and the
-// record locks of the edit cycle (haupt_locks.cpp).
+// the entry list and editors (haupt_list.cpp), category switching (haupt_tabs.cpp), the
+// record locks of the edit cycle (haupt_locks.cpp), adding an entry and the date stamp
+// (haupt_add.cpp), deleting an entry (haupt_delete.cpp), change detection
+// (haupt_update.cpp), the order status (haupt_status.cpp) and the note panel's splitter
+// (haupt_splitter.cpp).
 
 #include <cstdint>
 #include <string>
@@ -99,6 +102,34 @@ public:
     // category; returns TabFenstIndex as the chooser left it (the current category when
     // cancelled).
     int TabFenstWahl(const std::string& caption);
+
+    // --- adding an entry and the note's date stamp ---
+    void AddEintrag(TObject* sender);
+    void DatZeitSetzen(TObject* sender);
+
+    // --- deleting an entry ---
+    void DeletEintrag(TObject* sender);
+    void DragOverLoesch(TObject* sender, TObject* source, int x, int y,
+                        platform::forms::TDragState state, bool& accept);
+    void DragLoesch(TObject* sender, TObject* source, int x, int y);
+
+    // --- change detection ---
+    void AutoUPD(TObject* sender);
+    void HauptWiederAktiv(TObject* sender);
+    void HauptRestore(TObject* sender);
+    void EingabeClick(TObject* sender);
+
+    // --- the order status ---
+    void StatusAenderung(TObject* sender);
+    void PopupStatus(TObject* sender);
+
+    // --- the workstation's window settings and the note panel's splitter ---
+    void RechIniSchreiben(TObject* sender);
+    void HauptSize(TObject* sender);
+    void SizeStart(TObject* sender, int& displacement);
+    void SizeEnde(TObject* sender, int& displacement);
+    void Memo1Bottom(TObject* sender, platform::forms::TShiftState shift, int x, int y);
+    void ListBoxBottom(TObject* sender, platform::forms::TShiftState shift, int x, int y);
 
     // --- record locks and the edit cycle ---
     void Lockon(TObject* sender);

@@ -41,6 +41,8 @@ struct THauptUnit {
     bool EntryChanged = false;
     bool AppendMode = false;
     int32_t TargetRecordCount = 0;
+    // The next delete skips its question (set by a move and by a drop on the delete button).
+    bool DeleteWithoutAsking = false;
 
     // The workstation's window settings.
     int16_t SizeNotiz = 0;

@@ -1,6 +1,9 @@
 // The workstation's window settings: the main window's size and the note panel's ratios,
-// read from the workstation's own settings file at start.
+// read from the workstation's own settings file at start and written by the command
+// "Fenstergröße speichern".
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -53,6 +56,16 @@ TRechIniWerte LeseRechIni(platform::files::FileSystem& fs, const std::string& fi
     return w;
 }
 
+// The panel width of a kind for the window's present width: the width divided by the kind's
+// ratio, rounded to the nearest integer with halves to the even neighbour (nearbyint in the
+// default rounding mode), held in 16 bits. Without a usable ratio the width kept so far.
+int16_t PanelBreite(int fensterBreite, float ratio, int16_t bisher) {
+    if (!(ratio > 0)) return bisher;
+    const double breite = std::nearbyint(static_cast<double>(fensterBreite) / ratio);
+    if (!std::isfinite(breite)) return bisher;
+    return static_cast<int16_t>(std::clamp(breite, 1.0, 32767.0));
+}
+
 }  // namespace
 
 void THaupt::RechIniLesen() {
@@ -65,6 +78,21 @@ void THaupt::RechIniLesen() {
     U.SizeBestell = static_cast<int16_t>(w.SizeBestell);
     U.NotizRatio = static_cast<float>(Width()) / U.SizeNotiz;
     U.BestellRatio = static_cast<float>(Width()) / U.SizeBestell;
+}
+
+void THaupt::RechIniSchreiben(TObject*) {
+    const TRechIniName name = RechIniName(U.ProgPfad, P.Environment.arguments);
+    U.SizeNotiz = PanelBreite(Width(), U.NotizRatio, U.SizeNotiz);
+    U.SizeBestell = PanelBreite(Width(), U.BestellRatio, U.SizeBestell);
+    // A file that can be neither read nor created fails here with the ini class's own
+    // message, which the message loop reports.
+    TIniFile ini(P.Environment.files, name.fileName);
+    ini.WriteInteger(kHauptPositionSection, kKeyHauptWidth, Width());
+    ini.WriteInteger(kHauptPositionSection, kKeyHauptHeight, Height());
+    ini.WriteInteger(kSizePositionSection, kKeySizeNotiz, U.SizeNotiz);
+    ini.WriteInteger(kSizePositionSection, kKeySizeBestell, U.SizeBestell);
+    // Saving the window's size shows no message, also when the file could not be written.
+    ini.Release();
 }
 
 }  // namespace quillox

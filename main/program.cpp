@@ -68,6 +68,9 @@ TProgram::TProgram(TProgramEnvironment environment)
 TProgram::~TProgram() {
     // The windows go before the application object they belong to, the last created first.
     while (!windows_.empty()) windows_.pop_back();
+    // As at the end of the process: the file of an open record edit is closed, which releases
+    // its record lock.
+    if (HauptUnit.WriteHandle >= 0) Environment.files.Close(HauptUnit.WriteHandle);
 }
 
 void TProgram::InitUnits() {
@@ -100,8 +103,10 @@ bool TProgram::Start() {
     try {
         InitUnits();
         CreateWindows();
-        // The first showing of the main window runs the start sequence.
+        // The first showing of the main window runs the start sequence; what it posted runs
+        // before the loop takes input.
         Haupt->Show();
+        Application.ProcessMessages();
         return true;
     } catch (const EHalt& halt) {
         exitCode_ = halt.exitCode;

@@ -164,8 +164,8 @@ TEST_F(TabsTest, TheChooserSwitchesOnlyToAnotherCategory) {
     StartWithCategories();
     THaupt& h = Haupt();
     TTabFenst& chooser = *program->TabFenst;
-    // Changed behind the list's back: a reload would show four lines.
-    WriteFile("MQQ0.MQT", Record("Hammer") + Record("Zange") + Record("Feile") + Record("Axt"));
+    // A mark in the list alone: a reload of the category would take it away.
+    h.ListBox1->Items().Set(0, "probe");
 
     user->whenModal([&] {
         EXPECT_EQ(chooser.Caption(), "MQ-Quillox Tab Liste");
@@ -179,7 +179,7 @@ TEST_F(TabsTest, TheChooserSwitchesOnlyToAnotherCategory) {
     user->whenModal([&] { user->press(kbReturn); });  // the category shown
     user->click(TabListButton());
     EXPECT_EQ(h.TabSet1->TabIndex(), 0);
-    EXPECT_EQ(h.ListBox1->Items().Count(), 3);
+    EXPECT_EQ(h.ListBox1->Items()[0], "probe");
     EXPECT_TRUE(h.ListBox1->Focused());
 
     user->whenModal([&] {

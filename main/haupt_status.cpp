@@ -1,0 +1,101 @@
+// The order status: an entry of an order category moves forward one status at a time, after
+// a question asked under the entry's record lock, and the status reached gets today's date.
+
+#include <string>
+#include <string_view>
+
+#include "main/haupt.h"
+#include "main/haupt_unit.h"
+#include "main/program.h"
+#include "platform/nls/cp850_literal.h"
+#include "platform/nls/date_time.h"
+#include "shared/boxes.h"
+#include "shared/datensatz.h"
+#include "shared/einstellungen.h"
+
+namespace quillox {
+
+using namespace platform::nls::literals;
+
+namespace {
+
+std::string OhneRandBlanks(std::string_view text) {
+    const auto start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return "";
+    const auto end = text.find_last_not_of(' ');
+    return std::string(text.substr(start, end - start + 1));
+}
+
+// The date field of the status reached: "1" ordered, "2" delivered, "3" shipped out.
+std::string& DatumDesStatus(TSatzPuffer& s, int status) {
+    if (status == 1) return s.DatumBestellt;
+    if (status == 2) return s.DatumGeliefert;
+    return s.DatumAusgeliefert;
+}
+
+}  // namespace
+
+void THaupt::StatusAenderung(TObject* sender) {
+    const int chosen = RadioGroup1->ItemIndex();
+    // An editor that had the focus saves and ends its record edit on leaving.
+    RadioGroup1->SetFocus();
+    const int tab = TabSet1->TabIndex();
+    if (ListBox1->ItemIndex() == -1) return;
+    if (!E.BestellListe[size_t(tab)]) return;
+
+    // The status as the entry was last read or saved; anything but "0" to "3" shows as the
+    // first status and counts as it.
+    const int current = StatusAuswahl(U.SatzPuffer.Status, true);
+    if (chosen != current + 1) {
+        RadioGroup1->SetItemIndex(current);
+        ListBox1->SetFocus();
+        return;
+    }
+
+    auto& files = P.Environment.files;
+    if (files.Stamp(U.DataFileName) != U.DataFileAge) FileUPD();
+    ListBox1->SetItemIndex(U.TabEntryIndex[size_t(tab)]);
+    // The entry is gone from the file reloaded: there is nothing left to step.
+    if (ListBox1->ItemIndex() == -1) {
+        ListBox1->SetFocus();
+        return;
+    }
+    RadioGroup1->SetItemIndex(chosen);
+
+    Lockon(sender);
+    Locktest(sender);
+    if (!U.GotRecordLock) {
+        FileWriteZu();
+        return;
+    }
+
+    const std::string frage = "Soll der Status von  " + OhneRandBlanks(U.SatzPuffer.Artikel) +
+                              "  geändert werden ?"_cp850;
+    if (!QuestionBox(P.Application, frage)) {
+        RadioGroup1->SetItemIndex(current);
+        FileWriteZu();
+        ListBox1->SetFocus();
+        return;
+    }
+
+    U.EntryChanged = true;
+    RadioGroup1->SetItemIndex(chosen);
+    TSatzPuffer& s = U.SatzPuffer;
+    s.Status = std::to_string(chosen);
+    DatumDesStatus(s, chosen) = platform::nls::ShortDateText(P.Environment.clock.Now());
+    Label6->SetCaption(s.DatumAngelegt);
+    Label7->SetCaption(s.DatumBestellt);
+    Label3->SetCaption(s.DatumGeliefert);
+    Label5->SetCaption(s.DatumAusgeliefert);
+
+    ListAenderung(sender);
+    ListBox1->SetFocus();
+}
+
+void THaupt::PopupStatus(TObject* sender) {
+    // At the last status the group stays on its last item, and the step is refused.
+    RadioGroup1->SetItemIndex(RadioGroup1->ItemIndex() + 1);
+    StatusAenderung(sender);
+}
+
+}  // namespace quillox

@@ -1,0 +1,98 @@
+// Change detection: other workstations change the category data files and the shared
+// settings file while this one runs. The main window remembers the stamps of the current data
+// file and of the settings file as of its own last load, read or write, and reloads what
+// depends on a file whose stamp differs: on every tick of the auto-update timer, when the
+// window is activated or restored, and when the entry list is clicked. The tick also ends the
+// possibility to continue the last search.
+
+#include <cstddef>
+#include <string>
+
+#include "main/haupt.h"
+#include "main/haupt_unit.h"
+#include "main/program.h"
+#include "reports/su_fenst.h"
+#include "shared/dateinamen.h"
+
+namespace quillox {
+
+using platform::forms::TWindowState;
+
+namespace {
+
+// Whether the current category's data file was changed elsewhere since the program last
+// loaded or wrote it. Never while a record edit is open: a reload would replace what the user
+// has typed and not yet saved in the editors, and the edit's end would then write the reloaded
+// text over it. The edit's end saves what was typed instead.
+bool DataFileChanged(TProgram& p, const THauptUnit& u) {
+    if (u.RecordEditOpen) return false;
+    return !(p.Environment.files.Stamp(u.DataFileName) == u.DataFileAge);
+}
+
+// Selects the current category's remembered line again; the selection shows its entry.
+void SelectTabEntry(THaupt& h, const THauptUnit& u) {
+    h.ListBox1->SetItemIndex(u.TabEntryIndex[std::size_t(h.TabSet1->TabIndex())]);
+}
+
+}  // namespace
+
+void THaupt::AutoUPD(TObject*) {
+    auto& files = P.Environment.files;
+    const std::string setupIni = SetupIniName(U.ProgPfad);
+    if (!(files.Stamp(setupIni) == U.IniFileAge)) {
+        TabSet1->Tabs().Clear();
+        ComboBox1->Items().Clear();
+        IniLesen();
+    }
+    U.IniFileAge = files.Stamp(setupIni);
+
+    if (TabSet1->TabIndex() > TabSet1->Tabs().Count() - 1) {
+        // The current category was removed elsewhere: category 0 is loaded.
+        TabSet1->SetFirstIndex(0);
+        TabSet1->SetTabIndex(0);
+    }
+
+    // A search can be continued only until the next tick.
+    P.SuFenstUnit.KeinWeiterSuchen = true;
+    P.SuFenst->Edit1->Clear();
+    P.SuFenst->RadioGroup1->SetItemIndex(0);
+    MenuItem53->SetEnabled(false);
+    MenuItem56->SetEnabled(false);
+
+    // A minimised window catches up when it is restored.
+    if (WindowState() == TWindowState::Minimized) return;
+    // During a record edit the stamp stays as it is, so the next tick after the edit still
+    // sees a change made elsewhere.
+    if (U.RecordEditOpen) return;
+    if (DataFileChanged(P, U)) {
+        FileUPD();
+        SelectTabEntry(*this, U);
+    }
+    U.DataFileAge = files.Stamp(U.DataFileName);
+}
+
+void THaupt::HauptWiederAktiv(TObject*) {
+    if (DataFileChanged(P, U)) {
+        FileUPD();
+        SelectTabEntry(*this, U);
+    }
+    ListBox1->PostFocus();
+}
+
+void THaupt::HauptRestore(TObject*) {
+    if (DataFileChanged(P, U)) FileUPD();
+    if (ListBox1->Items().Count() > 0) SelectTabEntry(*this, U);
+    ListBox1->SetFocus();
+}
+
+void THaupt::EingabeClick(TObject*) {
+    const bool weiterSuchen = !P.SuFenstUnit.KeinWeiterSuchen;
+    MenuItem53->SetEnabled(weiterSuchen);
+    MenuItem56->SetEnabled(weiterSuchen);
+    if (DataFileChanged(P, U)) {
+        FileUPD();
+        SelectTabEntry(*this, U);
+    }
+}
+
+}  // namespace quillox
