@@ -32,6 +32,8 @@ void THaupt::Publish(platform::forms::TPublished& p) {
     p.Field("ImageList1", ImageList1);
     p.Field("AutoSTimer", AutoSTimer);
     p.Field("AutoUPDTimer", AutoUPDTimer);
+    p.Field("PopupMenu1", PopupMenu1);
+    p.Field("PopupMenu2", PopupMenu2);
     p.Field("MenuItem15", MenuItem15);
     p.Field("MenuItem20", MenuItem20);
     p.Field("MenuItem21", MenuItem21);
@@ -76,15 +78,29 @@ void THaupt::Publish(platform::forms::TPublished& p) {
     p.Handler("SizeEnde", this, &THaupt::SizeEnde);
     p.Handler("Memo1Bottom", this, &THaupt::Memo1Bottom);
     p.Handler("ListBoxBottom", this, &THaupt::ListBoxBottom);
-}
-
-std::vector<std::string> THaupt::UnbuiltHandlers() const {
-    return {"FocusArtikel",   "FocusKunde",      "FocusLierfer",    "FocusMenge",
-            "FocusNotiz",     "InfoShow",        "LB1Mousedown",    "LBCopyMan",
-            "LBMoveMan",      "List1Dragover",   "Memo1Copy",       "Memo1Cut",
-            "Memo1KeyScan",   "Memo1Markall",    "Memo1Paste",      "Popup1Showing",
-            "Popup2showing",  "SelfenstShow",    "ShorKeyScan",     "SuchFenstShow",
-            "TabListDragDrop", "TablistDragOver", "WeiterSuche"};
+    p.Handler("LBCopyMan", this, &THaupt::LBCopyMan);
+    p.Handler("LBMoveMan", this, &THaupt::LBMoveMan);
+    p.Handler("LB1Mousedown", this, &THaupt::LB1Mousedown);
+    p.Handler("List1Dragover", this, &THaupt::List1Dragover);
+    p.Handler("TablistDragOver", this, &THaupt::TablistDragOver);
+    p.Handler("TabListDragDrop", this, &THaupt::TabListDragDrop);
+    p.Handler("ShorKeyScan", this, &THaupt::ShorKeyScan);
+    p.Handler("Memo1KeyScan", this, &THaupt::Memo1KeyScan);
+    p.Handler("FocusArtikel", this, &THaupt::FocusArtikel);
+    p.Handler("FocusMenge", this, &THaupt::FocusMenge);
+    p.Handler("FocusKunde", this, &THaupt::FocusKunde);
+    p.Handler("FocusLierfer", this, &THaupt::FocusLierfer);
+    p.Handler("FocusNotiz", this, &THaupt::FocusNotiz);
+    p.Handler("Memo1Copy", this, &THaupt::Memo1Copy);
+    p.Handler("Memo1Paste", this, &THaupt::Memo1Paste);
+    p.Handler("Memo1Cut", this, &THaupt::Memo1Cut);
+    p.Handler("Memo1Markall", this, &THaupt::Memo1Markall);
+    p.Handler("Popup1Showing", this, &THaupt::Popup1Showing);
+    p.Handler("Popup2showing", this, &THaupt::Popup2showing);
+    p.Handler("SuchFenstShow", this, &THaupt::SuchFenstShow);
+    p.Handler("WeiterSuche", this, &THaupt::WeiterSuche);
+    p.Handler("SelfenstShow", this, &THaupt::SelfenstShow);
+    p.Handler("InfoShow", this, &THaupt::InfoShow);
 }
 
 }  // namespace quillox

@@ -6,8 +6,10 @@
 // the entry list and editors (haupt_list.cpp), category switching (haupt_tabs.cpp), the
 // record locks of the edit cycle (haupt_locks.cpp), adding an entry and the date stamp
 // (haupt_add.cpp), deleting an entry (haupt_delete.cpp), change detection
-// (haupt_update.cpp), the order status (haupt_status.cpp) and the note panel's splitter
-// (haupt_splitter.cpp).
+// (haupt_update.cpp), the order status (haupt_status.cpp), the note panel's splitter
+// (haupt_splitter.cpp), copy and move (haupt_copy.cpp), the keyboard and pop-up commands
+// (haupt_keys.cpp), the search commands (haupt_search.cpp), the selection window
+// (haupt_selection.cpp) and the about window (haupt_info.cpp).
 
 #include <cstdint>
 #include <string>
@@ -40,7 +42,6 @@ class THaupt : public TWindow {
 public:
     explicit THaupt(TProgram& program);
     void Publish(platform::forms::TPublished& p) override;
-    std::vector<std::string> UnbuiltHandlers() const override;
 
     // --- components ---
     platform::forms::TToolbar* ToolBar1 = nullptr;
@@ -65,6 +66,8 @@ public:
     platform::forms::TImageList* ImageList1 = nullptr;
     platform::forms::TTimer* AutoSTimer = nullptr;
     platform::forms::TTimer* AutoUPDTimer = nullptr;
+    platform::forms::TPopupMenu* PopupMenu1 = nullptr;
+    platform::forms::TPopupMenu* PopupMenu2 = nullptr;
     platform::forms::TMenuItem* MenuItem15 = nullptr;
     platform::forms::TMenuItem* MenuItem20 = nullptr;
     platform::forms::TMenuItem* MenuItem21 = nullptr;
@@ -131,6 +134,40 @@ public:
     void Memo1Bottom(TObject* sender, platform::forms::TShiftState shift, int x, int y);
     void ListBoxBottom(TObject* sender, platform::forms::TShiftState shift, int x, int y);
 
+    // --- copy and move between categories ---
+    void LBCopyMan(TObject* sender);
+    void LBMoveMan(TObject* sender);
+    void LB1Mousedown(TObject* sender, platform::forms::TMouseButton button,
+                      platform::forms::TShiftState shift, int x, int y);
+    void List1Dragover(TObject* sender, TObject* source, int x, int y,
+                       platform::forms::TDragState state, bool& accept);
+    void TablistDragOver(TObject* sender, TObject* source, int x, int y,
+                         platform::forms::TDragState state, bool& accept);
+    void TabListDragDrop(TObject* sender, TObject* source, int x, int y);
+
+    // --- keyboard, focus and pop-up commands ---
+    void ShorKeyScan(TObject* sender, uint32_t& keyCode);
+    void Memo1KeyScan(TObject* sender, uint32_t& keyCode);
+    void FocusArtikel(TObject* sender);
+    void FocusMenge(TObject* sender);
+    void FocusKunde(TObject* sender);
+    void FocusLierfer(TObject* sender);
+    void FocusNotiz(TObject* sender);
+    void Memo1Copy(TObject* sender);
+    void Memo1Paste(TObject* sender);
+    void Memo1Cut(TObject* sender);
+    void Memo1Markall(TObject* sender);
+    void Popup1Showing(TObject* sender, platform::forms::TMouseButton button,
+                       platform::forms::TShiftState shift, int x, int y);
+    void Popup2showing(TObject* sender, platform::forms::TMouseButton button,
+                       platform::forms::TShiftState shift, int x, int y);
+
+    // --- the search commands, the selection window and the about window ---
+    void SuchFenstShow(TObject* sender);
+    void WeiterSuche(TObject* sender);
+    void SelfenstShow(TObject* sender);
+    void InfoShow(TObject* sender);
+
     // --- record locks and the edit cycle ---
     void Lockon(TObject* sender);
     void Locktest(TObject* sender);
@@ -143,6 +180,16 @@ private:
     // The editor strip and the menu items laid out for an order or a notes category.
     void BestellLayout(int tab);
     void NotizLayout();
+    // Appends the shown entry to category TargetTab; true when the record was written.
+    bool LB1Verschieben(TObject* sender);
+    // TargetRecordCount := the number of records in the file DataFileName names now.
+    void DragZiehlCountCheck();
+    // Moves a held append lock to the target's end until a count under the lock agrees.
+    bool AnhangSperreNachziehen();
+    // The refusal of an append whose lock was not obtained; the target's names still in force.
+    void AnhangVerweigert(TObject* sender);
+    // Copy or move through the category chooser with this caption.
+    void KopierenMitAuswahl(TObject* sender, const std::string& caption, bool verschieben);
 
     THauptUnit& U;
     TEinstellungen& E;

@@ -29,6 +29,7 @@ void THaupt::Speichern() {
     const int64_t r = U.AppendMode ? U.TargetRecordCount : U.TabEntryIndex[tab];
     auto& files = P.Environment.files;
     const bool geschrieben = SchreibeSatz(files, U.WriteHandle, r, kopf, notiz);
+    U.SatzGeschrieben = geschrieben;
     FileWriteZu();
 
     if (!geschrieben) {

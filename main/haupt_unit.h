@@ -41,8 +41,14 @@ struct THauptUnit {
     bool EntryChanged = false;
     bool AppendMode = false;
     int32_t TargetRecordCount = 0;
+    // Whether the last write of Speichern wrote the whole record.
+    bool SatzGeschrieben = false;
     // The next delete skips its question (set by a move and by a drop on the delete button).
     bool DeleteWithoutAsking = false;
+
+    // Copy and move between categories.
+    int32_t TargetTab = 0;     // the category a running copy or move appends to
+    bool CopyOnDrop = false;   // a drop on another tab copies instead of moving
 
     // The workstation's window settings.
     int16_t SizeNotiz = 0;

@@ -1,5 +1,9 @@
 #pragma once
-// The window class of the about window.
+// The about window: the program's name and version, what it is, the systems it runs on and
+// the support contact. The main window shows it modally; OK, Esc, Return and the keypad's
+// Enter close it.
+
+#include <cstdint>
 
 #include "shared/window.h"
 
@@ -7,11 +11,11 @@ namespace quillox {
 
 class TInfo : public TWindow {
 public:
-    TInfo(TProgram& program, platform::forms::TApplication& app)
-        : TWindow(program, app, "Info", "TInfo") {}
-    std::vector<std::string> UnbuiltHandlers() const override {
-        return {"InfoFenstScan", "InfoZumachen"};
-    }
+    TInfo(TProgram& program, platform::forms::TApplication& app);
+    void Publish(platform::forms::TPublished& p) override;
+
+    void InfoFenstScan(platform::forms::TObject* sender, uint32_t& keyCode);
+    void InfoZumachen(platform::forms::TObject* sender);
 };
 
 }  // namespace quillox

@@ -46,15 +46,13 @@ void InitUnits(platform::forms::TClassRegistry& r) {
                               "TBitmapListBox", "TPopupMenu"});
 }
 
-// Builds a window from its layout; the handlers it does not have yet stay unbound.
+// Builds a window from its layout, every event bound to the window's handler of that name.
 template <class T>
 T* Load(std::vector<std::unique_ptr<TForm>>& windows, const platform::forms::TClassRegistry& r,
         std::unique_ptr<T> window, const char* layout) {
     T* raw = window.get();
     windows.push_back(std::move(window));
-    platform::forms::TReaderOptions options;
-    options.unboundHandlers = raw->UnbuiltHandlers();
-    platform::forms::LoadForm(r, *raw, layout, options);
+    platform::forms::LoadForm(r, *raw, layout);
     return raw;
 }
 

@@ -1,17 +1,29 @@
 #pragma once
-// The window class of the printer selection window with its test page.
+// The printer selection window: lists the printer queues, makes the chosen one the current
+// printer of the program's printer object, opens the driver's job properties and prints a
+// fixed test page.
 
+#include "platform/forms/combo_box.h"
+#include "platform/forms/explorer_button.h"
 #include "shared/window.h"
 
 namespace quillox {
 
 class TDrucksel : public TWindow {
 public:
-    TDrucksel(TProgram& program, platform::forms::TApplication& app)
-        : TWindow(program, app, "Drucksel", "TDrucksel") {}
-    std::vector<std::string> UnbuiltHandlers() const override {
-        return {"DruckSelzu", "DruckerListShow", "DruckerSelect", "DruckerSysOptions", "Druckstart"};
-    }
+    TDrucksel(TProgram& program, platform::forms::TApplication& app);
+    void Publish(platform::forms::TPublished& p) override;
+
+    platform::forms::TComboBox* Printerlist = nullptr;
+    platform::forms::TExplorerButton* ExplorerButton1 = nullptr;  // "Drucken"
+    platform::forms::TExplorerButton* ExplorerButton2 = nullptr;  // "Abbruch"
+    platform::forms::TExplorerButton* ExplorerButton3 = nullptr;  // "Optionen"
+
+    void Druckstart(platform::forms::TObject* sender);
+    void DruckSelzu(platform::forms::TObject* sender);
+    void DruckerSysOptions(platform::forms::TObject* sender);
+    void DruckerSelect(platform::forms::TObject* sender, int index);
+    void DruckerListShow(platform::forms::TObject* sender);
 };
 
 }  // namespace quillox

@@ -1,6 +1,9 @@
 #pragma once
-// The window class of the wait box of the selection run.
+// The wait box shown while a selection runs. It has no handlers of its own; the selection
+// sets its text, shows it and closes it.
 
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
 #include "shared/window.h"
 
 namespace quillox {
@@ -9,6 +12,10 @@ class TInfoDial : public TWindow {
 public:
     TInfoDial(TProgram& program, platform::forms::TApplication& app)
         : TWindow(program, app, "InfoDial", "TInfoDial") {}
+    void Publish(platform::forms::TPublished& p) override;
+
+    platform::forms::TImage* Image1 = nullptr;
+    platform::forms::TLabel* Label1 = nullptr;  // the text of the wait box
 };
 
 }  // namespace quillox

@@ -1,6 +1,12 @@
 #pragma once
-// The window class of the report window of the selection.
+// The report window of the selection: the report in a memo and the "OK" button that empties
+// and closes it.
 
+#include <cstdint>
+
+#include "platform/forms/explorer_button.h"
+#include "platform/forms/gradient.h"
+#include "platform/forms/memo.h"
 #include "shared/window.h"
 
 namespace quillox {
@@ -9,9 +15,14 @@ class TSelAus : public TWindow {
 public:
     TSelAus(TProgram& program, platform::forms::TApplication& app)
         : TWindow(program, app, "SelAus", "TSelAus") {}
-    std::vector<std::string> UnbuiltHandlers() const override {
-        return {"SelAusScan", "SelAusZu"};
-    }
+    void Publish(platform::forms::TPublished& p) override;
+
+    platform::forms::TMemo* Memo1 = nullptr;  // the report
+    platform::forms::TExplorerButton* ExplorerButton1 = nullptr;  // "OK"
+    platform::forms::TGradient* Gradient1 = nullptr;
+
+    void SelAusScan(platform::forms::TObject* sender, uint32_t& keyCode);
+    void SelAusZu(platform::forms::TObject* sender);
 };
 
 }  // namespace quillox

@@ -1,17 +1,53 @@
 #pragma once
-// The window class of the selection window.
+// The selection window: it picks entries by category, supplier and status from the data files
+// and writes them as a report into the report window.
 
+#include <cstdint>
+#include <string>
+
+#include "platform/forms/check_box.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/explorer_button.h"
+#include "platform/forms/label.h"
+#include "platform/forms/radio_group.h"
 #include "shared/window.h"
 
 namespace quillox {
 
+struct TSelFenstUnit;
+
 class TSelFenst : public TWindow {
 public:
-    TSelFenst(TProgram& program, platform::forms::TApplication& app)
-        : TWindow(program, app, "SelFenst", "TSelFenst") {}
-    std::vector<std::string> UnbuiltHandlers() const override {
-        return {"SelFensShow", "SelausShow", "SelectChange", "SelfenstScan", "SelfensterZu"};
-    }
+    TSelFenst(TProgram& program, platform::forms::TApplication& app);
+    void Publish(platform::forms::TPublished& p) override;
+
+    platform::forms::TRadioGroup* RadioGroup1 = nullptr;  // the scope
+    platform::forms::TLabel* Label1 = nullptr;
+    platform::forms::TComboBox* ComboBox1 = nullptr;  // the supplier
+    platform::forms::TComboBox* ComboBox2 = nullptr;  // the category
+    platform::forms::TRadioGroup* RadioGroup2 = nullptr;  // the status
+    platform::forms::TCheckBox* CheckBox1 = nullptr;  // " Notiz mit ausgeben"
+    platform::forms::TCheckBox* CheckBox2 = nullptr;  // " Lieferant"
+    platform::forms::TExplorerButton* ExplorerButton1 = nullptr;  // "Abbruch"
+    platform::forms::TExplorerButton* ExplorerButton2 = nullptr;  // "Anzeigen"
+
+    void SelfenstScan(platform::forms::TObject* sender, uint32_t& keyCode);
+    void SelectChange(platform::forms::TObject* sender);
+    void SelausShow(platform::forms::TObject* sender);
+    void SelFensShow(platform::forms::TObject* sender);
+    void SelfensterZu(platform::forms::TObject* sender);
+    // Reads the shared settings into the window's copy and fills the two boxes.
+    void IniLesen();
+    // Scans the data files of the chosen categories and hands every record to MemoFuellen.
+    void Selektion();
+    // Tests the filters on the record being scanned and appends its lines to the report.
+    void MemoFuellen();
+
+private:
+    // Scans one category's data file; a file that cannot be opened has no records.
+    void ScanKategorie(int c);
+
+    TSelFenstUnit& U;
 };
 
 }  // namespace quillox

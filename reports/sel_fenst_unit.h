@@ -1,15 +1,42 @@
 #pragma once
-// The window results of the selection window.
+// The window results and the state of the selection window.
 
 #include <cstdint>
+#include <string>
+
+#include "shared/einstellungen.h"
 
 namespace quillox {
+
+// The record being scanned, as the report writer reads it. In a notes category Menge, Kunde,
+// Lieferant and the three later dates stay empty.
+struct TSelSatz {
+    std::string Status;  // one digit; "4" reads as "0" in an order category
+    std::string Artikel;
+    std::string Menge;
+    std::string Kunde;
+    std::string Lieferant;
+    std::string DatumAngelegt;  // the date texts as stored, not trimmed
+    std::string DatumBestellt;
+    std::string DatumGeliefert;
+    std::string DatumAusgeliefert;
+    std::string Notiz;  // up to its first NUL
+};
 
 struct TSelFenstUnit {
     int16_t SelTabIndex = 0;  // the category the selection window opens on
     int32_t SelHauptWidth = 0;
     int32_t SelHauptHeight = 0;
     bool SelAusGezeigt = false;
+
+    // The window's own copy of the shared settings, read at every showing (the two
+    // intervals in it are not used).
+    TEinstellungen SelEinstellungen;
+    std::string SelLieferant;  // the supplier text, kept from one showing to the next
+    bool SelFenstGezeigt = false;
+    bool SelKeineDaten = false;
+    int32_t SelAktTab = 0;
+    TSelSatz SelSatz;
 };
 
 }  // namespace quillox

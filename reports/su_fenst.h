@@ -1,26 +1,57 @@
 #pragma once
-// The window class of the search window.
+// The search window: asks for a term and where to search, and scans the data files of all
+// categories, in category order, for the first entry that contains the term. The hit is handed
+// back through the window results (reports/su_fenst_unit.h).
 
+#include <cstdint>
+
+#include "platform/files/file_system.h"
 #include "platform/forms/edit.h"
+#include "platform/forms/explorer_button.h"
+#include "platform/forms/label.h"
 #include "platform/forms/radio_group.h"
 #include "shared/window.h"
 
 namespace quillox {
 
+struct TSuFenstUnit;
+
 class TSuFenst : public TWindow {
 public:
-    TSuFenst(TProgram& program, platform::forms::TApplication& app)
-        : TWindow(program, app, "SuFenst", "TSuFenst") {}
-    void Publish(platform::forms::TPublished& p) override {
-        p.Field("Edit1", Edit1);
-        p.Field("RadioGroup1", RadioGroup1);
-    }
-    std::vector<std::string> UnbuiltHandlers() const override {
-        return {"Edit1Change", "SuFensterZu", "SuStart", "SuchFensScan", "SuchFenstShow", "WeiterSuStart"};
-    }
+    // The items of RadioGroup1: where the scan looks.
+    static constexpr int kGlobal = 0;
+    static constexpr int kNurEintrag = 1;
+    static constexpr int kNurNotizen = 2;
+
+    TSuFenst(TProgram& program, platform::forms::TApplication& app);
+    void Publish(platform::forms::TPublished& p) override;
 
     platform::forms::TEdit* Edit1 = nullptr;              // the search term
     platform::forms::TRadioGroup* RadioGroup1 = nullptr;  // the scope
+    platform::forms::TExplorerButton* ExplorerButton1 = nullptr;  // "Suchen"
+    platform::forms::TExplorerButton* ExplorerButton2 = nullptr;  // "Weiter suchen"
+    platform::forms::TLabel* Label1 = nullptr;
+    platform::forms::TExplorerButton* ExplorerButton3 = nullptr;  // "Abbruch"
+
+    void Edit1Change(platform::forms::TObject* sender);
+    void WeiterSuStart(platform::forms::TObject* sender);
+    void Suchen(platform::forms::TObject* sender);
+    void SuStart(platform::forms::TObject* sender);
+    void IniLesen(platform::forms::TObject* sender);
+    void SuchFensScan(platform::forms::TObject* sender, uint32_t& keyCode);
+    void SuchFenstShow(platform::forms::TObject* sender);
+    void SuFensterZu(platform::forms::TObject* sender);
+
+private:
+    // Scans category SuAktTab from the record after SuEintragIndex; true at a hit.
+    bool KategorieTreffer();
+    // Whether the record just read is a hit in the category being scanned.
+    bool SatzTreffer(const std::string& kopf, const std::string& notiz) const;
+    // Closes the category file that a scan left open after its hit.
+    void SuDateiZu();
+
+    TSuFenstUnit& U;
+    platform::files::Handle SuDatei = -1;  // the category file open in the scan, or -1
 };
 
 }  // namespace quillox

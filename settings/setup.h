@@ -1,17 +1,101 @@
 #pragma once
-// The window class of the settings dialog.
+// The settings dialog: a notebook with the categories page, the suppliers page and the
+// intervals page, and the "OK" button. The main window shows it modally; every close writes
+// the shared settings file from the dialog's lists, the settings tables and the spinners.
 
+#include <string>
+
+#include "platform/forms/bit_btn.h"
+#include "platform/forms/check_box.h"
+#include "platform/forms/edit.h"
+#include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/tabbed_notebook.h"
+#include "platform/forms/up_down.h"
 #include "shared/window.h"
 
 namespace quillox {
 
+struct TSetupUnit;
+struct TEinstellungen;
+
 class TSetup : public TWindow {
 public:
-    TSetup(TProgram& program, platform::forms::TApplication& app)
-        : TWindow(program, app, "Setup", "TSetup") {}
-    std::vector<std::string> UnbuiltHandlers() const override {
-        return {"BezExit", "Check1Click", "LieferAendern", "LieferHinzu", "LieferListFocusier", "LieferLoeschen", "LieferlistFocus", "SetupClose", "SetupClosing", "SetupOeffnen", "TabAendern", "TabHinzu", "TabListFocus", "TabListFocusier", "TabLoeschen"};
-    }
+    TSetup(TProgram& program, platform::forms::TApplication& app);
+    void Publish(platform::forms::TPublished& p) override;
+
+    platform::forms::TTabbedNotebook* TabbedNotebook1 = nullptr;
+    platform::forms::TListBox* ListBox1 = nullptr;
+    platform::forms::TEdit* Edit1 = nullptr;
+    platform::forms::TEdit* Edit2 = nullptr;
+    platform::forms::TEdit* Edit3 = nullptr;
+    platform::forms::TEdit* Edit4 = nullptr;
+    platform::forms::TEdit* Edit5 = nullptr;
+    platform::forms::TEdit* Edit6 = nullptr;
+    platform::forms::TEdit* Edit7 = nullptr;
+    platform::forms::TBitBtn* BitBtn1 = nullptr;
+    platform::forms::TLabel* Label12 = nullptr;
+    platform::forms::TUpDown* UpDown1 = nullptr;
+    platform::forms::TEdit* Edit10 = nullptr;
+    platform::forms::TUpDown* UpDown2 = nullptr;
+    platform::forms::TEdit* Edit11 = nullptr;
+    platform::forms::TLabel* Label13 = nullptr;
+    platform::forms::TListBox* ListBox2 = nullptr;
+    platform::forms::TLabel* Label11 = nullptr;
+    platform::forms::TBitBtn* BitBtn4 = nullptr;
+    platform::forms::TBitBtn* BitBtn5 = nullptr;
+    platform::forms::TEdit* Edit9 = nullptr;
+    platform::forms::TBitBtn* BitBtn2 = nullptr;
+    platform::forms::TBitBtn* BitBtn3 = nullptr;
+    platform::forms::TCheckBox* CheckBox1 = nullptr;
+    platform::forms::TEdit* Edit8 = nullptr;
+    platform::forms::TLabel* Label1 = nullptr;
+    platform::forms::TLabel* Label2 = nullptr;
+    platform::forms::TLabel* Label3 = nullptr;
+    platform::forms::TLabel* Label4 = nullptr;
+    platform::forms::TLabel* Label5 = nullptr;
+    platform::forms::TLabel* Label6 = nullptr;
+    platform::forms::TLabel* Label7 = nullptr;
+    platform::forms::TLabel* Label8 = nullptr;
+    platform::forms::TLabel* Label9 = nullptr;
+    platform::forms::TLabel* Label10 = nullptr;
+
+    // Opening and closing (setup.cpp).
+    void SetupOeffnen(platform::forms::TObject* sender);
+    void SetupClosing(platform::forms::TObject* sender, platform::forms::TCloseAction& action);
+    void SetupClose(platform::forms::TObject* sender);
+    void TabListFocusier(platform::forms::TObject* sender);
+    void LieferListFocusier(platform::forms::TObject* sender);
+
+    // The categories page (setup_categories.cpp).
+    void TabListFocus(platform::forms::TObject* sender, int index);
+    void BezExit(platform::forms::TObject* sender);
+    void TabAendern(platform::forms::TObject* sender);
+    void Check1Click(platform::forms::TObject* sender);
+    void TabLoeschen(platform::forms::TObject* sender);
+    void TabHinzu(platform::forms::TObject* sender);
+
+    // The suppliers page (setup_suppliers.cpp).
+    void LieferlistFocus(platform::forms::TObject* sender, int index);
+    void LieferAendern(platform::forms::TObject* sender);
+    void LieferLoeschen(platform::forms::TObject* sender);
+    void LieferHinzu(platform::forms::TObject* sender);
+
+    // Writes the shared settings file from the lists, the tables and the spinners
+    // (setup_writer.cpp). Throws platform::ini::EIniFile when the file cannot be read,
+    // created or written.
+    void IniSchreib();
+
+private:
+    // Edit1 to Edit7: enabled on the entry-field colour, or disabled on light grey.
+    void CaptionFieldsActive(bool active);
+    // Edit1 to Edit7 show these seven captions.
+    void ShowCaptions(const std::string& t1, const std::string& t2, const std::string& t3,
+                      const std::string& s1, const std::string& s2, const std::string& s3,
+                      const std::string& s4);
+
+    TSetupUnit& U;
+    TEinstellungen& E;
 };
 
 }  // namespace quillox

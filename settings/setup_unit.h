@@ -8,6 +8,9 @@
 
 namespace quillox {
 
+// The settings dialog keeps the number of categories at this or below.
+inline constexpr int kMaxKategorien = 99;
+
 struct TSetupUnit {
     TEinstellungen Einstellungen;
     int16_t SetupTabIndex = 0;

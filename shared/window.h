@@ -3,7 +3,6 @@
 // publishes its components and handlers to the form reader.
 
 #include <string>
-#include <vector>
 
 #include "platform/forms/form.h"
 #include "platform/forms/published.h"
@@ -19,8 +18,6 @@ public:
         : TForm(app, std::move(name), std::move(className)), P(program) {}
 
     void Publish(platform::forms::TPublished&) override {}
-    // The handlers named by the window's layout that are not built yet and stay unbound.
-    virtual std::vector<std::string> UnbuiltHandlers() const { return {}; }
 
 protected:
     TProgram& P;

@@ -91,7 +91,7 @@ protected:
     }
 };
 
-// The dialog deletes the current category (category 2) and a supplier, and changes an
+// The dialog deletes the current category (category 2) and a supplier, and steps an
 // interval; the main window is rebuilt from the file it wrote.
 TEST_F(SetupShowingTest, AfterTheDialogTheMainWindowIsRebuiltFromTheFile) {
     WriteFile("MQQLOX.INI", kDreiKategorien);
@@ -100,21 +100,28 @@ TEST_F(SetupShowingTest, AfterTheDialogTheMainWindowIsRebuiltFromTheFile) {
     ASSERT_EQ(Haupt().TabSet1->TabIndex(), 2);
 
     user->whenModal([&] {
-        WriteFile("MQQLOX.INI",
-                  "[TabsSection]\r\nTabAnzahl=2\r\nTabNr0=Notizen\r\nTabNr1=Einkauf\r\n"
-                  "[LieferSection]\r\nLieferAnzahl=2\r\nLieferant0=Zander\r\nLieferant1=Adler\r\n"
-                  "[ProgrammSection]\r\nAutoUPDZeit=90000\r\n");
-        user->close(*p.Setup);
+        TSetup& s = *p.Setup;
+        user->click(*s.ListBox1, 2);
+        user->answerNext(TMsgResult::Yes);
+        user->click(*s.BitBtn2);
+        user->selectPage(*s.TabbedNotebook1, 1);
+        user->click(*s.ListBox2, 0);
+        user->answerNext(TMsgResult::Yes);
+        user->click(*s.BitBtn4);
+        user->selectPage(*s.TabbedNotebook1, 2);
+        user->step(*s.UpDown2, +1);
+        user->close(s);
     });
     user->chooseMenu(SetupItem());
 
     EXPECT_FALSE(p.Setup->Visible());
-    EXPECT_EQ(Lines(Haupt().TabSet1->Tabs()), (std::vector<std::string>{"Notizen", "Einkauf"}));
+    EXPECT_EQ(Lines(Haupt().TabSet1->Tabs()), (std::vector<std::string>{"Notizen", "Bestellung"}));
     EXPECT_EQ(Haupt().TabSet1->TabIndex(), 0) << "the current category is gone";
     EXPECT_EQ(Haupt().TabSet1->FirstIndex(), 0);
-    EXPECT_EQ(Lines(Haupt().ComboBox1->Items()), (std::vector<std::string>{"Adler", "Zander"}));
-    EXPECT_EQ(Haupt().ComboBox1->DropDownCount(), 1);
-    EXPECT_EQ(Haupt().AutoUPDTimer->Interval(), 90000);
+    EXPECT_EQ(Lines(Haupt().ComboBox1->Items()),
+              (std::vector<std::string>{"Adler", "Bauer", "Kunz", "Meier"}));
+    EXPECT_EQ(Haupt().ComboBox1->DropDownCount(), 3);
+    EXPECT_EQ(Haupt().AutoUPDTimer->Interval(), 46000);
     EXPECT_EQ(p.HauptUnit.IniFileAge, disk.Stamp(Path("MQQLOX.INI")));
     EXPECT_EQ(p.Application.Focused(), Haupt().ListBox1);
 }
@@ -139,7 +146,9 @@ TEST_F(SetupShowingTest, AnUnreadableFileAfterTheDialogLeavesTheBarsEmpty) {
     TProgram& p = Start();
 
     user->whenModal([&] {
-        faults.FailNext(FaultyFileSystem::Op::Read, "MQQLOX.INI");
+        // The dialog's writer reads the file first (its text, then the end): the third read
+        // is the main window's.
+        faults.FailNext(FaultyFileSystem::Op::Read, "MQQLOX.INI", 3);
         user->close(*p.Setup);
     });
     user->answerNext(TMsgResult::No);

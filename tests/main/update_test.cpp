@@ -233,7 +233,8 @@ TEST_F(UpdateTest, SettingsFromThisWorkstationsDialogAreNotReadAgain) {
     ASSERT_NE(setupItem, nullptr);
     user->whenModal([&] {
         NextStampStep();
-        WriteFile("MQQLOX.INI", IniText({{"Bestellung", true}, {"Einkauf", false}}));
+        user->inputNext("Einkauf");
+        user->click(*program->Setup->BitBtn3);
         user->close(*program->Setup);
     });
     user->chooseMenu(*setupItem);

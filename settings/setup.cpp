@@ -1,0 +1,131 @@
+// The settings dialog: its components and handlers, the opening, and the closing that
+// writes the shared settings file.
+
+#include "settings/setup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "main/program.h"
+#include "settings/setup_unit.h"
+#include "shared/einstellungen.h"
+
+namespace quillox {
+
+using namespace platform::forms;
+
+TSetup::TSetup(TProgram& program, TApplication& app)
+    : TWindow(program, app, "Setup", "TSetup"),
+      U(program.SetupUnit),
+      E(program.SetupUnit.Einstellungen) {}
+
+void TSetup::Publish(TPublished& p) {
+    p.Field("TabbedNotebook1", TabbedNotebook1);
+    p.Field("ListBox1", ListBox1);
+    p.Field("Edit1", Edit1);
+    p.Field("Edit2", Edit2);
+    p.Field("Edit3", Edit3);
+    p.Field("Edit4", Edit4);
+    p.Field("Edit5", Edit5);
+    p.Field("Edit6", Edit6);
+    p.Field("Edit7", Edit7);
+    p.Field("BitBtn1", BitBtn1);
+    p.Field("Label12", Label12);
+    p.Field("UpDown1", UpDown1);
+    p.Field("Edit10", Edit10);
+    p.Field("UpDown2", UpDown2);
+    p.Field("Edit11", Edit11);
+    p.Field("Label13", Label13);
+    p.Field("ListBox2", ListBox2);
+    p.Field("Label11", Label11);
+    p.Field("BitBtn4", BitBtn4);
+    p.Field("BitBtn5", BitBtn5);
+    p.Field("Edit9", Edit9);
+    p.Field("BitBtn2", BitBtn2);
+    p.Field("BitBtn3", BitBtn3);
+    p.Field("CheckBox1", CheckBox1);
+    p.Field("Edit8", Edit8);
+    p.Field("Label1", Label1);
+    p.Field("Label2", Label2);
+    p.Field("Label3", Label3);
+    p.Field("Label4", Label4);
+    p.Field("Label5", Label5);
+    p.Field("Label6", Label6);
+    p.Field("Label7", Label7);
+    p.Field("Label8", Label8);
+    p.Field("Label9", Label9);
+    p.Field("Label10", Label10);
+    p.Handler("TabListFocusier", this, &TSetup::TabListFocusier);
+    p.Handler("LieferListFocusier", this, &TSetup::LieferListFocusier);
+    p.Handler("LieferLoeschen", this, &TSetup::LieferLoeschen);
+    p.Handler("LieferAendern", this, &TSetup::LieferAendern);
+    p.Handler("LieferlistFocus", this, &TSetup::LieferlistFocus);
+    p.Handler("LieferHinzu", this, &TSetup::LieferHinzu);
+    p.Handler("SetupClose", this, &TSetup::SetupClose);
+    p.Handler("TabListFocus", this, &TSetup::TabListFocus);
+    p.Handler("BezExit", this, &TSetup::BezExit);
+    p.Handler("TabLoeschen", this, &TSetup::TabLoeschen);
+    p.Handler("TabHinzu", this, &TSetup::TabHinzu);
+    p.Handler("Check1Click", this, &TSetup::Check1Click);
+    p.Handler("SetupOeffnen", this, &TSetup::SetupOeffnen);
+    p.Handler("SetupClosing", this, &TSetup::SetupClosing);
+    p.Handler("TabAendern", this, &TSetup::TabAendern);
+}
+
+namespace {
+
+// Milliseconds as whole seconds, a half to the even neighbour (10500 -> 10, 11500 -> 12).
+int Sekunden(int32_t ms) { return static_cast<int>(std::lrint(ms / 1000.0)); }
+
+}  // namespace
+
+// Each showing starts with no selection in either list, so every field of a category or a
+// supplier stays inactive until the user selects a line.
+void TSetup::SetupOeffnen(TObject*) {
+    UpDown1->SetPosition(Sekunden(E.AutoSaveZeit));
+    UpDown2->SetPosition(Sekunden(E.AutoUPDZeit));
+    ListBox2->Clear();
+    for (int j = 0; j < std::clamp(E.LieferAnzahl, 0, kMaxLieferanten); ++j)
+        ListBox2->Items().Add(E.LieferantListe[j]);
+    ListBox1->Clear();
+    for (int i = 0; i < std::clamp(E.TabAnzahl, 0, kMaxTabs); ++i)
+        ListBox1->Items().Add(E.TabNrListe[i]);
+    CaptionFieldsActive(false);
+    CheckBox1->SetEnabled(false);
+    Edit8->Clear();
+    BitBtn4->SetEnabled(false);
+    BitBtn2->SetEnabled(false);
+    // A click at the limit of categories disabled "Hinzufügen"; a list read anew with room
+    // for another category takes it again.
+    if (ListBox1->Items().Count() < kMaxKategorien) BitBtn3->SetEnabled(true);
+}
+
+// The close is never refused: every way of leaving the dialog writes the file.
+void TSetup::SetupClosing(TObject*, TCloseAction&) { IniSchreib(); }
+
+void TSetup::SetupClose(TObject*) { Close(); }
+
+void TSetup::TabListFocusier(TObject*) { ListBox1->SetFocus(); }
+
+void TSetup::LieferListFocusier(TObject*) { ListBox2->SetFocus(); }
+
+void TSetup::CaptionFieldsActive(bool active) {
+    for (TEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
+        edit->SetEnabled(active);
+        edit->SetColor(active ? clWindow : clLtGray);
+    }
+}
+
+void TSetup::ShowCaptions(const std::string& t1, const std::string& t2, const std::string& t3,
+                          const std::string& s1, const std::string& s2, const std::string& s3,
+                          const std::string& s4) {
+    Edit1->SetText(t1);
+    Edit2->SetText(t2);
+    Edit3->SetText(t3);
+    Edit4->SetText(s1);
+    Edit5->SetText(s2);
+    Edit6->SetText(s3);
+    Edit7->SetText(s4);
+}
+
+}  // namespace quillox

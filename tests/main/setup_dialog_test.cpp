@@ -1,0 +1,482 @@
+// The settings dialog: its opening, the categories page, the suppliers page, the spinners,
+// and the settings file every close writes.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/menu.h"
+#include "platform/ini/ini_file.h"
+#include "settings/setup.h"
+#include "program_fixture.h"
+
+namespace quillox::testing {
+namespace {
+
+using platform::files::FaultyFileSystem;
+using platform::forms::clLtGray;
+using platform::forms::clWindow;
+using platform::forms::kbBackspace;
+using platform::forms::kbEnd;
+using platform::forms::TEdit;
+using platform::forms::TMenuItem;
+using platform::forms::TMsgResult;
+
+constexpr const char* kFehlt = "<fehlt>";
+
+class SetupDialogTest : public ProgramTest {
+protected:
+    TSetup& S() { return *program->Setup; }
+
+    // Shows the dialog from the main menu; `action` runs inside it and ends by closing it.
+    void Dialog(std::function<void()> action) {
+        user->whenModal(std::move(action));
+        auto* item = dynamic_cast<TMenuItem*>(Haupt().FindComponent("MenuItem16"));
+        ASSERT_NE(item, nullptr);
+        user->chooseMenu(*item);
+    }
+    void Ok() { user->click(*S().BitBtn1); }
+
+    // A value of the settings file as it is on the disk now.
+    std::string Wert(const std::string& section, const std::string& key) {
+        platform::ini::TIniFile ini(disk, Path("MQQLOX.INI"));
+        return ini.ReadString(section, key, kFehlt);
+    }
+    std::string Tabs(const std::string& key) { return Wert("TabsSection", key); }
+    std::string Liefer(const std::string& key) { return Wert("LieferSection", key); }
+
+    // The user empties an edit: a click into it, then the keys.
+    void Leeren(TEdit& edit) {
+        user->click(edit);
+        user->press(kbEnd);
+        for (size_t k = edit.Text().size(); k > 0; --k) user->press(kbBackspace);
+    }
+
+    std::vector<std::string> Zeilen(const platform::forms::TStrings& items) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < items.Count(); ++i) lines.push_back(items[i]);
+        return lines;
+    }
+};
+
+// n categories "Kat0".. with their own first caption; category 1 an order category.
+std::string Kategorien(int n) {
+    std::string text = "[TabsSection]\r\nTabAnzahl=" + std::to_string(n) + "\r\n";
+    for (int i = 0; i < n; ++i) {
+        const std::string k = std::to_string(i);
+        text += "TabNr" + k + "=Kat" + k + "\r\nEditText1" + k + "=Feld" + k + "\r\n";
+        text += "Bestell" + k + "=" + (i == 1 ? "True" : "False") + "\r\n";
+    }
+    return text;
+}
+
+std::string Lieferanten(const std::vector<std::string>& namen) {
+    std::string text = "[LieferSection]\r\nLieferAnzahl=" + std::to_string(namen.size()) + "\r\n";
+    for (size_t j = 0; j < namen.size(); ++j)
+        text += "Lieferant" + std::to_string(j) + "=" + namen[j] + "\r\n";
+    return text;
+}
+
+// --- opening and closing ---
+
+TEST_F(SetupDialogTest, TheFirstCloseWritesTheWholeFileInItsOrder) {
+    Start();
+    Dialog([&] { Ok(); });
+
+    std::string kategorien;
+    for (const char* name : {"Notizen", "Bestellung"}) {
+        const std::string i = kategorien.empty() ? "0" : "1";
+        kategorien += "TabNr" + i + "=" + name + "\r\nBestell" + i + "=" +
+                      (i == "1" ? "True" : "False") + "\r\nEditText1" + i +
+                      "=Artikel\r\nEditText2" + i + "=Menge / Kunde\r\nEditText3" + i +
+                      "=Lieferant\r\nStatusText1" + i + "=Angelegt\r\nStatusText2" + i +
+                      "=Bestellt\r\nStatusText3" + i + "=Geliefert\r\nStatusText4" + i +
+                      "=Ausgeliefert\r\n";
+    }
+    EXPECT_EQ(ReadFile("MQQLOX.INI"),
+              "[TabsSection]\r\n\r\nTabAnzahl=2\r\n" + kategorien +
+                  "\r\n[LieferSection]\r\n\r\nLieferAnzahl=1\r\nLieferant0=Marrowquist\r\n"
+                  "\r\n[ProgrammSection]\r\n\r\nAutoSaveZeit=30000\r\nAutoUPDZeit=60000\r\n\r\n");
+}
+
+// Unknown keys of the categories section go; comments go; other sections and keys of the
+// program section stay; the two rewritten sections come after the program section.
+TEST_F(SetupDialogTest, ACloseKeepsWhatItDoesNotWrite) {
+    WriteFile("MQQLOX.INI",
+              "Frei=1\r\n[TabsSection]\r\nTabAnzahl=1\r\nTabNr0=Eins\r\nAlt=weg\r\n; Kommentar\r\n"
+              "[LieferSection]\r\nLieferAnzahl=1\r\nLieferant0=Adler\r\nLieferant7=weg\r\n"
+              "[ProgrammSection]\r\nAutoSaveZeit=15000\r\nExtra=bleibt\r\n[Fremd]\r\nA=b\r\n");
+    Start();
+    Dialog([&] { Ok(); });
+
+    const std::string file = ReadFile("MQQLOX.INI");
+    EXPECT_TRUE(file.starts_with("Frei=1\r\n\r\n[ProgrammSection]\r\n\r\nAutoSaveZeit=15000\r\n"
+                                 "Extra=bleibt\r\nAutoUPDZeit=60000\r\n\r\n[Fremd]\r\n\r\nA=b\r\n"
+                                 "\r\n[TabsSection]\r\n"))
+        << file;
+    EXPECT_EQ(file.find("Alt="), std::string::npos);
+    EXPECT_EQ(file.find("Kommentar"), std::string::npos);
+    EXPECT_EQ(file.find("Lieferant7"), std::string::npos);
+    EXPECT_EQ(Tabs("TabNr0"), "Eins");
+}
+
+TEST_F(SetupDialogTest, TheSystemMenuCloseWritesLikeOk) {
+    TProgram& p = Start();
+    Dialog([&] { user->close(*p.Setup); });
+    EXPECT_FALSE(p.Setup->Visible());
+    EXPECT_EQ(Tabs("TabAnzahl"), "2");
+    EXPECT_EQ(Wert("ProgrammSection", "AutoUPDZeit"), "60000");
+}
+
+TEST_F(SetupDialogTest, IntervalsOpenRoundedAndClampedAndAreWrittenBackInMilliseconds) {
+    struct Fall {
+        int autoSave, autoUpd;
+        int save, upd;
+    };
+    const Fall faelle[] = {
+        {5000, 20000, 10, 30},       // below the spinners' ranges
+        {10500, 31500, 10, 32},      // a half goes to the even neighbour
+        {11500, 60000, 12, 60},
+        {2000000, 1500000, 999, 999} // above the ranges
+    };
+    for (const Fall& f : faelle) {
+        WriteFile("MQQLOX.INI", "[ProgrammSection]\r\nAutoSaveZeit=" + std::to_string(f.autoSave) +
+                                    "\r\nAutoUPDZeit=" + std::to_string(f.autoUpd) + "\r\n");
+        Start();
+        Dialog([&] {
+            EXPECT_EQ(S().UpDown1->Position(), f.save) << f.autoSave;
+            EXPECT_EQ(S().Edit10->Text(), std::to_string(f.save));
+            EXPECT_EQ(S().UpDown2->Position(), f.upd) << f.autoUpd;
+            EXPECT_EQ(S().Edit11->Text(), std::to_string(f.upd));
+            Ok();
+        });
+        EXPECT_EQ(Wert("ProgrammSection", "AutoSaveZeit"), std::to_string(f.save * 1000));
+        EXPECT_EQ(Wert("ProgrammSection", "AutoUPDZeit"), std::to_string(f.upd * 1000));
+    }
+}
+
+TEST_F(SetupDialogTest, TheSpinnersStayWithinTheirRanges) {
+    WriteFile("MQQLOX.INI", "[ProgrammSection]\r\nAutoSaveZeit=10000\r\nAutoUPDZeit=999000\r\n");
+    Start();
+    Dialog([&] {
+        user->selectPage(*S().TabbedNotebook1, 2);
+        user->step(*S().UpDown1, -1);
+        user->step(*S().UpDown2, +1);
+        Ok();
+    });
+    EXPECT_EQ(Wert("ProgrammSection", "AutoSaveZeit"), "10000");
+    EXPECT_EQ(Wert("ProgrammSection", "AutoUPDZeit"), "999000");
+}
+
+// The second showing: the supplier name and the page stay, every selection and every
+// category field is reset.
+TEST_F(SetupDialogTest, EveryShowingStartsWithoutSelection) {
+    WriteFile("MQQLOX.INI", Kategorien(3) + Lieferanten({"Adler", "Bauer"}));
+    Start();
+    Dialog([&] {
+        user->click(*S().ListBox1, 1);
+        user->selectPage(*S().TabbedNotebook1, 1);
+        user->click(*S().ListBox2, 1);
+        Ok();
+    });
+    Dialog([&] {
+        EXPECT_EQ(S().TabbedNotebook1->PageIndex(), 1);
+        EXPECT_EQ(S().Edit9->Text(), "Bauer");
+        EXPECT_EQ(S().ListBox1->ItemIndex(), -1);
+        EXPECT_EQ(S().ListBox2->ItemIndex(), -1);
+        for (TEdit* edit : {S().Edit1, S().Edit4, S().Edit7}) {
+            EXPECT_FALSE(edit->Enabled());
+            EXPECT_EQ(edit->Color(), clLtGray);
+        }
+        EXPECT_FALSE(S().CheckBox1->Enabled());
+        EXPECT_EQ(S().Edit8->Text(), "");
+        EXPECT_FALSE(S().BitBtn2->Enabled());
+        EXPECT_FALSE(S().BitBtn4->Enabled());
+        Ok();
+    });
+}
+
+// A file that cannot be written is reported; the dialog stays open with the user's work, and
+// the next "OK" writes it.
+TEST_F(SetupDialogTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen) {
+    onFaultyDisk = true;
+    TProgram& p = Start();
+    user->whenModal([&] {
+        faults.FailNext(FaultyFileSystem::Op::Replace, "MQQLOX.INI");
+        user->answerNext(TMsgResult::No);
+        Ok();
+        EXPECT_TRUE(p.Setup->Visible());
+    });
+    Dialog([&] { Ok(); });
+
+    ASSERT_EQ(backend.Boxes().size(), 1u);
+    EXPECT_TRUE(backend.Boxes()[0].text.starts_with(Cp("Ini-File kann nicht geöffnet werden.")));
+    EXPECT_EQ(Tabs("TabAnzahl"), "2");
+}
+
+// --- the categories page ---
+
+TEST_F(SetupDialogTest, SelectingACategoryShowsItAndEnablesDeleteOnlyForTheLastLineAboveZero) {
+    struct Fall {
+        int kategorien, zeile;
+        bool loeschen, aktiv;
+    };
+    const Fall faelle[] = {{1, 0, false, false}, {3, 1, false, true}, {3, 2, true, false}};
+    for (const Fall& f : faelle) {
+        WriteFile("MQQLOX.INI", Kategorien(f.kategorien));
+        Start();
+        Dialog([&] {
+            user->click(*S().ListBox1, f.zeile);
+            const std::string k = std::to_string(f.zeile);
+            EXPECT_EQ(S().Edit8->Text(), "Kat" + k);
+            EXPECT_EQ(S().Edit1->Text(), "Feld" + k);
+            EXPECT_EQ(S().Edit2->Text(), "Menge / Kunde");
+            EXPECT_TRUE(S().CheckBox1->Enabled());
+            EXPECT_EQ(S().CheckBox1->Checked(), f.aktiv);
+            EXPECT_EQ(S().BitBtn2->Enabled(), f.loeschen) << f.kategorien << " " << f.zeile;
+            EXPECT_EQ(S().Edit7->Enabled(), f.aktiv);
+            EXPECT_EQ(S().Edit7->Color(), f.aktiv ? clWindow : clLtGray);
+            Ok();
+        });
+    }
+}
+
+// The click switches the caption fields at once; the flag and a changed caption reach the
+// table and the file when the fields lose the focus.
+TEST_F(SetupDialogTest, TheOrderFlagAndTheCaptionsAreStoredAndWritten) {
+    WriteFile("MQQLOX.INI", Kategorien(2));
+    TProgram& p = Start();
+    Dialog([&] {
+        user->click(*S().ListBox1, 0);
+        user->click(*S().CheckBox1);
+        EXPECT_TRUE(S().Edit3->Enabled());
+        EXPECT_EQ(S().Edit3->Color(), clWindow);
+        Leeren(*S().Edit3);
+        user->type("Händler");
+        Ok();
+    });
+    EXPECT_TRUE(p.SetupUnit.Einstellungen.BestellListe[0]);
+    EXPECT_EQ(Tabs("Bestell0"), "True");
+    EXPECT_EQ(Tabs("EditText30"), Cp("Händler"));
+    EXPECT_EQ(Tabs("EditText10"), "Feld0");
+}
+
+TEST_F(SetupDialogTest, RenamingACategoryToNothingWritesAnEmptyName) {
+    WriteFile("MQQLOX.INI", Kategorien(2));
+    Start();
+    Dialog([&] {
+        user->click(*S().ListBox1, 1);
+        Leeren(*S().Edit8);
+        user->click(*S().ListBox1, 1);
+        EXPECT_EQ(S().ListBox1->Items()[1], "");
+        EXPECT_EQ(S().ListBox1->ItemIndex(), 1);
+        Ok();
+    });
+    EXPECT_EQ(Tabs("TabNr1"), "");
+    EXPECT_EQ(Haupt().TabSet1->Tabs()[1], "");
+}
+
+TEST_F(SetupDialogTest, DeletingTheLastCategoryDeletesItsDataFileAndItsKeys) {
+    WriteFile("MQQLOX.INI", Kategorien(5));
+    WriteFile("MQQ4.MQT", "x");
+    WriteFile("MQQ3.MQT", "y");
+    Start();
+    Dialog([&] {
+        user->click(*S().ListBox1, 4);
+        user->answerNext(TMsgResult::Yes);
+        user->click(*S().BitBtn2);
+        EXPECT_FALSE(Exists("MQQ4.MQT")) << "deleted at once";
+        EXPECT_EQ(S().ListBox1->Items().Count(), 4);
+        EXPECT_EQ(S().ListBox1->ItemIndex(), 3);
+        EXPECT_EQ(S().Edit8->Text(), "Kat3");
+        EXPECT_TRUE(S().BitBtn2->Enabled());
+        Ok();
+    });
+    ASSERT_EQ(backend.Boxes().size(), 1u);
+    EXPECT_EQ(backend.Boxes()[0].text, Cp("Soll die Kategorie Kat4  wirklich gelöscht werden ?"));
+    EXPECT_TRUE(Exists("MQQ3.MQT"));
+    EXPECT_EQ(Tabs("TabAnzahl"), "4");
+    for (const char* key : {"TabNr", "Bestell", "EditText1", "EditText2", "EditText3",
+                            "StatusText1", "StatusText2", "StatusText3", "StatusText4"})
+        EXPECT_EQ(Tabs(std::string(key) + "4"), kFehlt) << key;
+    EXPECT_EQ(Tabs("TabNr3"), "Kat3");
+}
+
+TEST_F(SetupDialogTest, NoInTheQuestionDeletesNothing) {
+    WriteFile("MQQLOX.INI", Kategorien(3));
+    WriteFile("MQQ2.MQT", "x");
+    Start();
+    Dialog([&] {
+        user->click(*S().ListBox1, 2);
+        user->answerNext(TMsgResult::No);
+        user->click(*S().BitBtn2);
+        EXPECT_EQ(S().ListBox1->Items().Count(), 3);
+        Ok();
+    });
+    EXPECT_TRUE(Exists("MQQ2.MQT"));
+    EXPECT_EQ(Tabs("TabAnzahl"), "3");
+}
+
+// The new category takes the deleted one's index with the default captions and a clear flag;
+// its name is cut to 15 characters, leading blanks kept.
+TEST_F(SetupDialogTest, ACategoryAddedAfterADeleteStartsAfresh) {
+    WriteFile("MQQLOX.INI", Kategorien(3));
+    Start();
+    Dialog([&] {
+        user->click(*S().ListBox1, 2);
+        user->answerNext(TMsgResult::Yes);
+        user->click(*S().BitBtn2);
+        user->inputNext("  Werkstatt-Lager-Nord");
+        user->click(*S().BitBtn3);
+        EXPECT_EQ(S().ListBox1->ItemIndex(), 2);
+        EXPECT_EQ(program->Application.Focused(), S().CheckBox1);
+        EXPECT_FALSE(S().CheckBox1->Checked());
+        EXPECT_FALSE(S().Edit1->Enabled());
+        EXPECT_EQ(S().Edit1->Text(), "Artikel");
+        Ok();
+    });
+    ASSERT_EQ(backend.Inputs().size(), 1u);
+    EXPECT_EQ(backend.Inputs()[0].title, Cp("MQ-Quillox  Neue Kategorie(Tab) hinzufügen"));
+    EXPECT_EQ(backend.Inputs()[0].prompt, "Bitte den Namen der neuen Kategorie !");
+    EXPECT_NE(ReadFile("MQQLOX.INI").find("\r\nTabNr2=  Werkstatt-Lag\r\n"), std::string::npos);
+    EXPECT_EQ(Tabs("Bestell2"), "False");
+    EXPECT_EQ(Tabs("EditText12"), "Artikel");
+    EXPECT_EQ(Tabs("StatusText42"), "Ausgeliefert");
+}
+
+TEST_F(SetupDialogTest, AnEmptyNameAddsNoCategory) {
+    Start();
+    Dialog([&] {
+        user->cancelInput();
+        user->click(*S().BitBtn3);
+        EXPECT_EQ(S().ListBox1->Items().Count(), 2);
+        Ok();
+    });
+    EXPECT_EQ(Tabs("TabAnzahl"), "2");
+}
+
+// At 99 categories no input box comes (the script has none) and "Hinzufügen" is disabled; a
+// delete makes room again.
+TEST_F(SetupDialogTest, NinetyNineCategoriesAreTheLimit) {
+    WriteFile("MQQLOX.INI", Kategorien(99));
+    Start();
+    Dialog([&] {
+        user->click(*S().BitBtn3);
+        EXPECT_FALSE(S().BitBtn3->Enabled());
+        EXPECT_EQ(S().ListBox1->Items().Count(), 99);
+        user->click(*S().ListBox1, 98);
+        user->answerNext(TMsgResult::Yes);
+        user->click(*S().BitBtn2);
+        EXPECT_TRUE(S().BitBtn3->Enabled());
+        Ok();
+    });
+    EXPECT_EQ(Tabs("TabAnzahl"), "98");
+}
+
+// --- the suppliers page ---
+
+class SupplierTest : public SetupDialogTest {
+protected:
+    void SetUp() override {
+        WriteFile("MQQLOX.INI", Lieferanten({"Adler", "  Bauer ", "Christ", "Dorn", "Eck"}));
+        Start();
+    }
+    // Inside the dialog: the suppliers page.
+    void Vorgaben() { user->selectPage(*S().TabbedNotebook1, 1); }
+};
+
+TEST_F(SupplierTest, DeletingASupplierSelectsTheLastOne) {
+    Dialog([&] {
+        Vorgaben();
+        user->click(*S().ListBox2, 1);
+        user->answerNext(TMsgResult::Yes);
+        user->click(*S().BitBtn4);
+        EXPECT_EQ(Zeilen(S().ListBox2->Items()),
+                  (std::vector<std::string>{"Adler", "Christ", "Dorn", "Eck"}));
+        EXPECT_EQ(S().ListBox2->ItemIndex(), 3);
+        EXPECT_EQ(S().Edit9->Text(), "Eck");
+        EXPECT_TRUE(S().BitBtn4->Enabled());
+        Ok();
+    });
+    ASSERT_EQ(backend.Boxes().size(), 1u);
+    EXPECT_EQ(backend.Boxes()[0].text, Cp("Soll der Lieferant  Bauer  wirklich gelöscht werden ?"));
+    EXPECT_EQ(Liefer("LieferAnzahl"), "4");
+    EXPECT_EQ(Liefer("Lieferant1"), "Christ");
+    EXPECT_EQ(Liefer("Lieferant4"), kFehlt);
+}
+
+TEST_F(SupplierTest, NoInTheQuestionKeepsTheSupplier) {
+    Dialog([&] {
+        Vorgaben();
+        user->click(*S().ListBox2, 2);
+        user->answerNext(TMsgResult::No);
+        user->click(*S().BitBtn4);
+        EXPECT_EQ(S().ListBox2->Items().Count(), 5);
+        EXPECT_EQ(S().Edit9->Text(), "Christ");
+        Ok();
+    });
+    EXPECT_EQ(Liefer("LieferAnzahl"), "5");
+}
+
+// A 30-character name is cut to 25; a name already there is added once more.
+TEST_F(SupplierTest, AddedNamesAreCutAndMayRepeat) {
+    Dialog([&] {
+        Vorgaben();
+        user->inputNext("Abcdefghij-Abcdefghij-Abcdefg");
+        user->click(*S().BitBtn5);
+        EXPECT_EQ(S().ListBox2->ItemIndex(), 5);
+        EXPECT_EQ(S().Edit9->Text(), "Abcdefghij-Abcdefghij-Abc");
+        EXPECT_TRUE(S().BitBtn4->Enabled());
+        user->inputNext("Adler");
+        user->click(*S().BitBtn5);
+        Ok();
+    });
+    ASSERT_EQ(backend.Inputs().size(), 2u);
+    EXPECT_EQ(backend.Inputs()[0].title, Cp("MQ-Quillox  Neuen Lieferanten hinzufügen"));
+    EXPECT_EQ(backend.Inputs()[0].prompt, "Bitte den Namen des neuen Lieferanten ein !");
+    EXPECT_EQ(Liefer("LieferAnzahl"), "7");
+    EXPECT_EQ(Liefer("Lieferant5"), "Abcdefghij-Abcdefghij-Abc");
+    EXPECT_EQ(Liefer("Lieferant6"), "Adler");
+}
+
+TEST_F(SupplierTest, LeavingTheNameRenamesOnlyASelectedSupplier) {
+    Dialog([&] {
+        Vorgaben();
+        user->click(*S().Edit9);
+        user->type("Neu");
+        user->focus(*S().BitBtn5);
+        EXPECT_EQ(program->Application.Focused(), S().ListBox2);
+        EXPECT_EQ(S().ListBox2->Items()[0], "Adler") << "nothing was selected";
+        user->click(*S().ListBox2, 0);
+        Leeren(*S().Edit9);
+        user->focus(*S().BitBtn5);
+        EXPECT_EQ(program->Application.Focused(), S().ListBox2);
+        EXPECT_EQ(S().ListBox2->Items()[0], "");
+        EXPECT_EQ(S().ListBox2->ItemIndex(), 0);
+        Ok();
+    });
+    EXPECT_EQ(Liefer("Lieferant0"), "");
+    EXPECT_EQ(Liefer("LieferAnzahl"), "5");
+}
+
+// Without suppliers the close writes the one default supplier, and the main window offers it.
+TEST_F(SetupDialogTest, AnEmptySupplierListIsWrittenAsTheDefaultSupplier) {
+    WriteFile("MQQLOX.INI", Lieferanten({"Adler"}));
+    Start();
+    Dialog([&] {
+        user->selectPage(*S().TabbedNotebook1, 1);
+        user->click(*S().ListBox2, 0);
+        user->answerNext(TMsgResult::Yes);
+        user->click(*S().BitBtn4);
+        EXPECT_EQ(S().ListBox2->Items().Count(), 0);
+        EXPECT_EQ(S().Edit9->Text(), "");
+        EXPECT_FALSE(S().BitBtn4->Enabled());
+        Ok();
+    });
+    EXPECT_EQ(Liefer("LieferAnzahl"), "1");
+    EXPECT_EQ(Liefer("Lieferant0"), "Marrowquist");
+    EXPECT_EQ(Zeilen(Haupt().ComboBox1->Items()), (std::vector<std::string>{"Marrowquist"}));
+}
+
+}  // namespace
+}  // namespace quillox::testing
