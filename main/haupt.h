@@ -177,6 +177,8 @@ public:
     void FocusEintrag(TObject* sender);
 
 private:
+    // Empties the note, the three fields, the supplier box and the four date labels.
+    void EditorenLeeren();
     // The editor strip and the menu items laid out for an order or a notes category.
     void BestellLayout(int tab);
     void NotizLayout();

@@ -192,15 +192,7 @@ void THaupt::DeletEintrag(TObject* sender) {
 
     if (ListBox1->ItemIndex() == -1) {
         U.EditorEventsOn = false;
-        Memo1->Clear();
-        Edit1->Clear();
-        Edit3->Clear();
-        Edit2->Clear();
-        ComboBox1->Clear();
-        Label6->SetCaption("");
-        Label7->SetCaption("");
-        Label3->SetCaption("");
-        Label5->SetCaption("");
+        EditorenLeeren();
         U.EditorEventsOn = true;
     }
 

@@ -63,6 +63,12 @@ void THaupt::FileUPD() {
     ListBox1->EndUpdate();
     if (h >= 0) files.Close(h);
 
+    EditorenLeeren();
+    RadioGroup1->SetItemIndex(0);
+    U.EditorEventsOn = true;
+}
+
+void THaupt::EditorenLeeren() {
     Memo1->Clear();
     Edit1->Clear();
     Edit3->Clear();
@@ -72,8 +78,6 @@ void THaupt::FileUPD() {
     Label7->SetCaption("");
     Label3->SetCaption("");
     Label5->SetCaption("");
-    RadioGroup1->SetItemIndex(0);
-    U.EditorEventsOn = true;
 }
 
 void THaupt::EingabeFocus(TObject*, int index) {
