@@ -101,7 +101,10 @@ void TSetup::TabHinzu(TObject*) {
     CheckBox1->SetEnabled(true);
     CheckBox1->SetChecked(false);
     CaptionFieldsActive(false);
-    // Leaving the check box stores the clear flag and the default captions (BezExit).
+    // The clear flag and the default captions go into the tables at once: a close through the
+    // system menu, which leaves no field, would otherwise write the captions the tables still
+    // hold at that index. Leaving the check box stores them again (BezExit).
+    BezExit(this);
     CheckBox1->SetFocus();
 }
 

@@ -319,7 +319,11 @@ TEST_F(SetupDialogTest, NoInTheQuestionDeletesNothing) {
 
 // The new category takes the deleted one's index with the default captions and a clear flag;
 // its name is cut to 15 characters, leading blanks kept.
-TEST_F(SetupDialogTest, ACategoryAddedAfterADeleteStartsAfresh) {
+// Closed with "OK" or through the system menu while the focus is still in the check box.
+class CategoryAddedTest : public SetupDialogTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CategoryAddedTest, ACategoryAddedAfterADeleteStartsAfresh) {
+    const bool systemMenu = GetParam();
     WriteFile("MQQLOX.INI", Kategorien(3));
     Start();
     Dialog([&] {
@@ -333,7 +337,11 @@ TEST_F(SetupDialogTest, ACategoryAddedAfterADeleteStartsAfresh) {
         EXPECT_FALSE(S().CheckBox1->Checked());
         EXPECT_FALSE(S().Edit1->Enabled());
         EXPECT_EQ(S().Edit1->Text(), "Artikel");
-        Ok();
+        if (systemMenu) {
+            user->close(S());
+        } else {
+            Ok();
+        }
     });
     ASSERT_EQ(backend.Inputs().size(), 1u);
     EXPECT_EQ(backend.Inputs()[0].title, Cp("MQ-Quillox  Neue Kategorie(Tab) hinzufügen"));
@@ -343,6 +351,9 @@ TEST_F(SetupDialogTest, ACategoryAddedAfterADeleteStartsAfresh) {
     EXPECT_EQ(Tabs("EditText12"), "Artikel");
     EXPECT_EQ(Tabs("StatusText42"), "Ausgeliefert");
 }
+
+INSTANTIATE_TEST_SUITE_P(Closes, CategoryAddedTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "SystemMenu" : "Ok"; });
 
 TEST_F(SetupDialogTest, AnEmptyNameAddsNoCategory) {
     Start();
