@@ -34,7 +34,8 @@ Kommando KommandoDerTaste(TKeyCode code) {
 }
 
 // The control that a focus key moves to (Esc and Ctrl+Alt with F2, F3, F5, F7, F8, F9);
-// nullptr for any other key. A field hidden in a notes category gets the focus all the same.
+// nullptr for any other key. The key asks for the focus in a notes category too; a field
+// hidden there does not take it, so the focus stays where it was.
 TControl* FocusZiel(THaupt& h, TKeyCode code) {
     switch (code) {
     case kbEsc: return h.ListBox1;
