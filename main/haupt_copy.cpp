@@ -28,14 +28,6 @@ int64_t EndByte(const THauptUnit& u, int64_t r) {
     return r * u.SatzLaenge + (u.SatzLaenge - u.EndeLaenge);
 }
 
-// The entry line under a point of the list (origin at its lower-left corner); -1 for none.
-int ZeileBeiPunkt(const TListBox& list, int y) {
-    const int vonOben = list.Height() - 1 - y;
-    if (vonOben < 0 || list.ItemHeight() <= 0) return -1;
-    const int zeile = vonOben / list.ItemHeight();
-    return zeile < list.Items().Count() ? zeile : -1;
-}
-
 }  // namespace
 
 void THaupt::LBCopyMan(TObject* sender) {
@@ -136,7 +128,7 @@ void THaupt::LB1Mousedown(TObject*, TMouseButton, TShiftState shift, int, int y)
         return;
     }
     if (shift & ssCtrl) U.CopyOnDrop = true;
-    const int zeile = ZeileBeiPunkt(*ListBox1, y);
+    const int zeile = ListBox1->ItemAtPos(y);
     if (zeile >= 0) ListBox1->SetItemIndex(zeile);
 }
 

@@ -30,6 +30,17 @@ void TListBox::SetItemHeight(int height) {
 
 int TListBox::VisibleLines() const { return std::max(1, ClientHeight() / itemHeight_); }
 
+void TListBox::SetTopIndex(int index) {
+    topIndex_ = std::clamp(index, 0, std::max(0, items_.Count() - 1));
+}
+
+int TListBox::ItemAtPos(int y) const {
+    const int fromTop = Height() - 1 - y;
+    if (y < 0 || fromTop < 0) return -1;
+    const int line = topIndex_ + fromTop / itemHeight_;
+    return line < items_.Count() ? line : -1;
+}
+
 void TListBox::EndUpdate() {
     if (updateCount_ == 0) return;
     if (--updateCount_ > 0) return;

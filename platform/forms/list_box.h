@@ -47,6 +47,12 @@ public:
     void SetItemHeight(int height);
     // The number of lines the list shows at once (at least one): the step of PageUp/PageDown.
     int VisibleLines() const;
+    // The first line shown while the list is scrolled; the back end reports it.
+    int TopIndex() const { return topIndex_; }
+    void SetTopIndex(int index);
+    // The line at height y in the list (origin at its lower-left corner), counted from the
+    // first line shown; -1 outside the list or below its last line.
+    int ItemAtPos(int y) const;
 
     // Painting off and on again.
     void BeginUpdate() { ++updateCount_; }
@@ -76,6 +82,7 @@ private:
     TStrings items_;
     int itemIndex_ = -1;
     int itemHeight_ = kDefaultItemHeight;
+    int topIndex_ = 0;
     int updateCount_ = 0;
     bool itemsPending_ = false;
     bool selectionPending_ = false;

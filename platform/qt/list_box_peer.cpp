@@ -1,6 +1,7 @@
 #include "platform/qt/list_box_peer.h"
 
 #include <QListView>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -45,6 +46,11 @@ ListBoxPeer::ListBoxPeer(QtBackend& backend, fk::TListBox& list, QWidget* parent
         model_->SetDecoration([pictures](int row) { return LoadPicture(pictures->PictureAt(row)); });
     }
     Watch(view.viewport());
+    // The control knows which line the scrolled view shows first (the line under the pointer).
+    QObject::connect(view.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        QModelIndex top = View().indexAt(QPoint(1, 1));
+        List().SetTopIndex(top.isValid() ? top.row() : 0);
+    });
 }
 
 QListView& ListBoxPeer::View() const { return static_cast<QListView&>(*Widget()); }

@@ -159,5 +159,20 @@ TEST_F(EditorsTest, BitmapListLinesKeepTheirPicturesWhenLinesMove) {
     EXPECT_EQ(list->ImageAt(0), 0);
 }
 
+// The line under a point counts from the first line shown, also when the list is scrolled.
+TEST_F(ListBoxTest, TheLineAtAPointFollowsTheScrolledTopLine) {
+    struct Case {
+        int top, y, line;
+    };
+    const Case cases[] = {
+        {0, 99, 0}, {0, 84, 0}, {0, 83, 1}, {0, 0, 6},  {0, 100, -1}, {0, -1, -1},
+        {5, 99, 5}, {5, 83, 6}, {5, 20, 9}, {5, 0, -1}, {12, 99, 9},
+    };
+    for (const Case& c : cases) {
+        list->SetTopIndex(c.top);
+        EXPECT_EQ(list->ItemAtPos(c.y), c.line) << "top " << c.top << ", y " << c.y;
+    }
+}
+
 }  // namespace
 }  // namespace platform::forms
