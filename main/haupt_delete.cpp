@@ -19,6 +19,7 @@
 #include "shared/boxes.h"
 #include "shared/datensatz.h"
 #include "shared/record_io.h"
+#include "shared/texte.h"
 
 namespace quillox {
 
@@ -31,13 +32,6 @@ namespace {
 
 // The range LoeschTest locks: every byte a data file's records can reach.
 constexpr int64_t LoeschBereich = 10'000'000;
-
-std::string OhneRandBlanks(std::string_view text) {
-    const auto start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return "";
-    const auto end = text.find_last_not_of(' ');
-    return std::string(text.substr(start, end - start + 1));
-}
 
 // Passes when nobody else has the data file open: an open that denies others reading and
 // writing, and the lock of the whole record range through it. Leaves nothing held.

@@ -11,6 +11,7 @@
 #include "shared/dateinamen.h"
 #include "shared/datensatz.h"
 #include "shared/record_io.h"
+#include "shared/texte.h"
 
 namespace quillox {
 
@@ -18,14 +19,6 @@ namespace {
 
 using platform::files::Handle;
 using platform::files::OpenMode;
-
-// The text without the blanks at its start and its end.
-std::string OhneRandBlanks(std::string_view text) {
-    const auto start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return "";
-    const auto end = text.find_last_not_of(' ');
-    return std::string(text.substr(start, end - start + 1));
-}
 
 std::string Abgeschnitten(const std::string& text, std::size_t breite) {
     return text.substr(0, breite);

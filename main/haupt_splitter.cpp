@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "main/haupt.h"
+#include "main/note_panel.h"
 #include "main/haupt_unit.h"
 #include "main/program.h"
 #include "shared/einstellungen.h"
@@ -42,11 +43,7 @@ float& KindRatio(THauptUnit& u, const TEinstellungen& e, int tab) {
 void THaupt::HauptSize(TObject*) {
     if (!U.StartupDone || U.SplitterDragging) return;
     const float ratio = KindRatio(U, E, TabSet1->TabIndex());
-    if (!(ratio > 0)) return;
-    // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    const double size = std::nearbyint(static_cast<double>(Width()) / ratio);
-    if (!std::isfinite(size)) return;
-    ToolBar1->SetSize(static_cast<int>(size));
+    if (auto size = PanelBreiteAusRatio(Width(), ratio)) ToolBar1->SetSize(static_cast<int>(*size));
 }
 
 void THaupt::SizeStart(TObject*, int& displacement) {

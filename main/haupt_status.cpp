@@ -12,19 +12,13 @@
 #include "shared/boxes.h"
 #include "shared/datensatz.h"
 #include "shared/einstellungen.h"
+#include "shared/texte.h"
 
 namespace quillox {
 
 using namespace platform::nls::literals;
 
 namespace {
-
-std::string OhneRandBlanks(std::string_view text) {
-    const auto start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return "";
-    const auto end = text.find_last_not_of(' ');
-    return std::string(text.substr(start, end - start + 1));
-}
 
 // The date field of the status reached: "1" ordered, "2" delivered, "3" shipped out.
 std::string& DatumDesStatus(TSatzPuffer& s, int status) {

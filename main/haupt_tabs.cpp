@@ -5,6 +5,7 @@
 #include <string>
 
 #include "main/haupt.h"
+#include "main/note_panel.h"
 #include "main/haupt_unit.h"
 #include "main/program.h"
 #include "main/tab_fenst.h"
@@ -16,14 +17,10 @@ using namespace platform::forms;
 
 namespace {
 
-// The note panel's width for a window `width` wide: the width divided by the category kind's
-// ratio, rounded to the nearest integer with halves to the even neighbour (the default
-// rounding mode of nearbyint). Without a usable ratio the panel keeps its width.
+// The note panel's width for a window `width` wide and the category kind's ratio. Without a
+// usable ratio the panel keeps its width.
 void NotePanelWidth(TControl& panel, int width, float ratio) {
-    if (!(ratio > 0)) return;
-    double size = std::nearbyint(static_cast<double>(width) / ratio);
-    if (!std::isfinite(size)) return;
-    panel.SetSize(static_cast<int>(size));
+    if (auto size = PanelBreiteAusRatio(width, ratio)) panel.SetSize(static_cast<int>(*size));
 }
 
 // The quantity and customer parts of the caption shared by Edit3 and Edit2 ("Menge / Kunde"):

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "main/haupt.h"
+#include "main/note_panel.h"
 #include "main/haupt_unit.h"
 #include "main/program.h"
 #include "main/rech_ini.h"
@@ -56,14 +57,12 @@ TRechIniWerte LeseRechIni(platform::files::FileSystem& fs, const std::string& fi
     return w;
 }
 
-// The panel width of a kind for the window's present width: the width divided by the kind's
-// ratio, rounded to the nearest integer with halves to the even neighbour (nearbyint in the
-// default rounding mode), held in 16 bits. Without a usable ratio the width kept so far.
+// The panel width of a kind for the window's present width, held in 16 bits. Without a
+// usable ratio the width kept so far.
 int16_t PanelBreite(int fensterBreite, float ratio, int16_t bisher) {
-    if (!(ratio > 0)) return bisher;
-    const double breite = std::nearbyint(static_cast<double>(fensterBreite) / ratio);
-    if (!std::isfinite(breite)) return bisher;
-    return static_cast<int16_t>(std::clamp(breite, 1.0, 32767.0));
+    const auto breite = PanelBreiteAusRatio(fensterBreite, ratio);
+    if (!breite) return bisher;
+    return static_cast<int16_t>(std::clamp(*breite, 1.0, 32767.0));
 }
 
 }  // namespace

@@ -21,13 +21,13 @@ TSelSatz SatzLesen(const TSatzBytes& bytes, bool bestell) {
     TSelSatz satz;
     satz.Status = KopfFeld(kopf, FeldStatus);
     if (bestell) satz.Status = StatusImTab(satz.Status, true);
-    satz.Artikel = SelTrim(KopfFeld(kopf, FeldArtikel));
+    satz.Artikel = OhneSteuerRand(KopfFeld(kopf, FeldArtikel));
     satz.DatumAngelegt = KopfFeld(kopf, FeldDatumAngelegt);
     satz.Notiz = NotizText(bytes.Notiz);
     if (!bestell) return satz;
-    satz.Menge = SelTrim(KopfFeld(kopf, FeldMenge));
-    satz.Kunde = SelTrim(KopfFeld(kopf, FeldKunde));
-    satz.Lieferant = SelTrim(KopfFeld(kopf, FeldLieferant));
+    satz.Menge = OhneSteuerRand(KopfFeld(kopf, FeldMenge));
+    satz.Kunde = OhneSteuerRand(KopfFeld(kopf, FeldKunde));
+    satz.Lieferant = OhneSteuerRand(KopfFeld(kopf, FeldLieferant));
     satz.DatumBestellt = KopfFeld(kopf, FeldDatumBestellt);
     satz.DatumGeliefert = KopfFeld(kopf, FeldDatumGeliefert);
     satz.DatumAusgeliefert = KopfFeld(kopf, FeldDatumAusgeliefert);

@@ -58,7 +58,7 @@ void TSuFenst::Edit1Change(TObject*) {
 
 void TSuFenst::SuStart(TObject* sender) {
     U.SuGefunden = false;
-    U.SuBegriff = TrimSteuer(Edit1->Text());
+    U.SuBegriff = OhneSteuerRand(Edit1->Text());
     if (U.SuBegriff.empty()) return;
     U.SuBegriff = platform::nls::UpperCase850(U.SuBegriff);
     U.SuStartTab = 0;

@@ -25,7 +25,7 @@ constexpr std::size_t kStueckSchritt = kStueckLaenge - 1;
 
 bool FeldTreffer(const std::string& kopf, TFeld feld, bool getrimmt, const std::string& begriff) {
     std::string text = KopfFeld(kopf, feld);
-    if (getrimmt) text = TrimSteuer(text);
+    if (getrimmt) text = OhneSteuerRand(text);
     return Enthaelt(UpperCase850(text), begriff);
 }
 

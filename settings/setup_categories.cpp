@@ -71,7 +71,7 @@ void TSetup::TabLoeschen(TObject*) {
     const int selected = ListBox1->ItemIndex();
     if (selected <= 0) return;
     const std::string frage = "Soll die Kategorie "_cp850 +
-                              OhneRand(ListBox1->Items()[selected]) +
+                              OhneSteuerRand(ListBox1->Items()[selected]) +
                               "  wirklich gelöscht werden ?"_cp850;
     if (!QuestionBox(P.Application, frage)) return;
     const int last = ListBox1->Items().Count() - 1;

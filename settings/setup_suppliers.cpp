@@ -41,7 +41,7 @@ void TSetup::LieferLoeschen(TObject*) {
     const int selected = ListBox2->ItemIndex();
     if (selected < 0) return;
     const std::string frage = "Soll der Lieferant  "_cp850 +
-                              OhneRand(ListBox2->Items()[selected]) +
+                              OhneSteuerRand(ListBox2->Items()[selected]) +
                               "  wirklich gelöscht werden ?"_cp850;
     if (!QuestionBox(P.Application, frage)) return;
     ListBox2->Items().Delete(selected);
