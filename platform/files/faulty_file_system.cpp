@@ -67,6 +67,13 @@ Handle FaultyFileSystem::Open(const std::string& path, OpenMode mode) {
     return h;
 }
 
+Handle FaultyFileSystem::CreateTemporary(const std::string& prefix, std::string& createdPath) {
+    if (!Passes(Op::Open, prefix)) return -kInjectedError;
+    Handle h = disk_.CreateTemporary(prefix, createdPath);
+    if (h >= 0) paths_[h] = createdPath;
+    return h;
+}
+
 int64_t FaultyFileSystem::Read(Handle h, void* buffer, int64_t n) {
     if (!Passes(Op::Read, PathOf(h))) return -1;
     return disk_.Read(h, buffer, n);
@@ -91,6 +98,11 @@ int64_t FaultyFileSystem::Write(Handle h, const void* buffer, int64_t n) {
 int64_t FaultyFileSystem::Seek(Handle h, int64_t offset, Origin origin) {
     if (!Passes(Op::Seek, PathOf(h))) return -1;
     return disk_.Seek(h, offset, origin);
+}
+
+int64_t FaultyFileSystem::Size(Handle h) {
+    if (!Passes(Op::Size, PathOf(h))) return -1;
+    return disk_.Size(h);
 }
 
 bool FaultyFileSystem::Flush(Handle h) {

@@ -23,7 +23,7 @@ namespace platform::files {
 
 class FaultyFileSystem final : public FileSystem {
 public:
-    enum class Op { Open, Read, Write, Seek, Flush, Lock, Unlock, Stamp, Delete, Rename, Replace };
+    enum class Op { Open, Read, Write, Seek, Size, Flush, Lock, Unlock, Stamp, Delete, Rename, Replace };
 
     // The error an injected open failure returns, negated.
     static constexpr int kInjectedError = EIO;
@@ -44,9 +44,12 @@ public:
     bool Crashed() const { return crashed_; }
 
     Handle Open(const std::string& path, OpenMode mode) override;
+    // Counts as an Open of `prefix`.
+    Handle CreateTemporary(const std::string& prefix, std::string& createdPath) override;
     int64_t Read(Handle h, void* buffer, int64_t n) override;
     int64_t Write(Handle h, const void* buffer, int64_t n) override;
     int64_t Seek(Handle h, int64_t offset, Origin origin) override;
+    int64_t Size(Handle h) override;
     bool Flush(Handle h) override;
     void Close(Handle h) override;
     bool Lock(Handle h, int64_t offset, int64_t length, int waitMs) override;

@@ -23,6 +23,9 @@ enum class OpenMode {
     // Reading only; others may neither read nor write; the file must exist. Fails while any
     // other handle, of this or another process, has the file open.
     ReadExclusive,
+    // Reading and writing; others may neither read nor write; the file must exist. Fails like
+    // ReadExclusive. Holds a file for a change that nobody may see half done.
+    WriteExclusive,
 };
 
 enum class Origin { Begin, Current };
@@ -46,12 +49,18 @@ public:
     virtual ~FileSystem() = default;
 
     virtual Handle Open(const std::string& path, OpenMode mode) = 0;
+    // Creates a new, empty file named `prefix` followed by characters nobody can predict, never
+    // through a link and never an existing file, and opens it for writing (as WriteSharedCreate).
+    // Its path goes to `createdPath`. A negative handle on failure.
+    virtual Handle CreateTemporary(const std::string& prefix, std::string& createdPath) = 0;
     // Bytes read: n, fewer at the end of the file, 0 at or past it; -1 on failure.
     virtual int64_t Read(Handle h, void* buffer, int64_t n) = 0;
     // Bytes written; -1 on failure (also for a closed or read-only handle).
     virtual int64_t Write(Handle h, const void* buffer, int64_t n) = 0;
     // The new position; -1 on failure.
     virtual int64_t Seek(Handle h, int64_t offset, Origin origin) = 0;
+    // The file's present length in bytes; -1 on failure.
+    virtual int64_t Size(Handle h) = 0;
     // Pushes what was written to the disk; false when that failed.
     virtual bool Flush(Handle h) = 0;
     // Closing releases every lock taken through the handle. A failure is ignored.

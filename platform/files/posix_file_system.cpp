@@ -1,6 +1,7 @@
 #include "platform/files/posix_file_system.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,23 +20,43 @@ int OpenFlags(OpenMode mode) {
         case OpenMode::ReadSharedCreate: return O_RDONLY | O_CREAT;
         case OpenMode::WriteSharedCreate: return O_RDWR | O_CREAT;
         case OpenMode::ReadExclusive: return O_RDWR;
+        case OpenMode::WriteExclusive: return O_RDWR;
     }
     return O_RDONLY;
 }
 
 bool MayRead(OpenMode mode) { return mode != OpenMode::WriteSharedCreate; }
-bool MayWrite(OpenMode mode) { return mode == OpenMode::WriteSharedCreate; }
+bool MayWrite(OpenMode mode) {
+    return mode == OpenMode::WriteSharedCreate || mode == OpenMode::WriteExclusive;
+}
 bool MayLock(OpenMode mode) {
-    return mode == OpenMode::WriteSharedCreate || mode == OpenMode::ReadExclusive;
+    return mode == OpenMode::WriteSharedCreate || mode == OpenMode::ReadExclusive ||
+           mode == OpenMode::WriteExclusive;
+}
+bool IsExclusive(OpenMode mode) {
+    return mode == OpenMode::ReadExclusive || mode == OpenMode::WriteExclusive;
+}
+
+// 16 hexadecimal digits from the kernel's random source.
+bool RandomSuffix(std::string& suffix) {
+    unsigned char bytes[8];
+    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) return false;
+    static const char digits[] = "0123456789abcdef";
+    suffix.clear();
+    for (unsigned char b : bytes) {
+        suffix += digits[b >> 4];
+        suffix += digits[b & 15];
+    }
+    return true;
 }
 
 bool IsRecordRange(int64_t offset, int64_t length) {
     return offset >= 0 && length > 0 && offset <= PosixFileSystem::kShareSentinel - length;
 }
 
-int OpenRetrying(const char* path, int flags) {
+int OpenRetrying(const char* path, int flags, mode_t permissions = 0666) {
     for (;;) {
-        int fd = ::open(path, flags | O_CLOEXEC, 0666);
+        int fd = ::open(path, flags | O_CLOEXEC, permissions);
         if (fd >= 0 || errno != EINTR) return fd;
     }
 }
@@ -74,7 +95,25 @@ Handle PosixFileSystem::Open(const std::string& path, OpenMode mode) {
         ::close(fd);
         return -EISDIR;
     }
-    LockKind kind = mode == OpenMode::ReadExclusive ? LockKind::Exclusive : LockKind::Shared;
+    return Register(fd, mode);
+}
+
+Handle PosixFileSystem::CreateTemporary(const std::string& prefix, std::string& createdPath) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string suffix;
+        if (!RandomSuffix(suffix)) return -EIO;
+        std::string path = prefix + suffix;
+        int fd = OpenRetrying(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return -errno;
+        createdPath = path;
+        return Register(fd, OpenMode::WriteSharedCreate);
+    }
+    return -EEXIST;
+}
+
+Handle PosixFileSystem::Register(int fd, OpenMode mode) {
+    LockKind kind = IsExclusive(mode) ? LockKind::Exclusive : LockKind::Shared;
     int error = 0;
     if (!TryLockRange(fd, kind, kShareSentinel, 1, &error)) {
         ::close(fd);
@@ -118,6 +157,13 @@ int64_t PosixFileSystem::Seek(Handle h, int64_t offset, Origin origin) {
     if (!ModeOf(h)) return -1;
     int whence = origin == Origin::Begin ? SEEK_SET : SEEK_CUR;
     return ::lseek(h, offset, whence);  // -1 also when the position would be negative
+}
+
+int64_t PosixFileSystem::Size(Handle h) {
+    if (!ModeOf(h)) return -1;
+    struct stat info {};
+    if (fstat(h, &info) != 0) return -1;
+    return info.st_size;
 }
 
 bool PosixFileSystem::Flush(Handle h) {

@@ -14,7 +14,7 @@
 //
 // Share modes do not exist on Linux and are emulated among the processes that use this
 // class: every open holds a shared lock on the byte kShareSentinel, far beyond any record;
-// ReadExclusive holds it exclusively. An exclusive open therefore fails while anyone else has
+// ReadExclusive and WriteExclusive hold it exclusively. An exclusive open therefore fails while anyone else has
 // the file open, and every other open fails while it is held. Record locks may not reach the
 // sentinel.
 
@@ -33,9 +33,11 @@ public:
     static constexpr int64_t kShareSentinel = int64_t{1} << 62;
 
     Handle Open(const std::string& path, OpenMode mode) override;
+    Handle CreateTemporary(const std::string& prefix, std::string& createdPath) override;
     int64_t Read(Handle h, void* buffer, int64_t n) override;
     int64_t Write(Handle h, const void* buffer, int64_t n) override;
     int64_t Seek(Handle h, int64_t offset, Origin origin) override;
+    int64_t Size(Handle h) override;
     bool Flush(Handle h) override;
     void Close(Handle h) override;
 
@@ -55,6 +57,9 @@ public:
 
 private:
     std::optional<OpenMode> ModeOf(Handle h) const;
+    // Takes the sentinel for `mode` and enters the handle into the mode table; closes the
+    // descriptor and gives the negated error when the sentinel is taken elsewhere.
+    Handle Register(int fd, OpenMode mode);
 
     mutable std::mutex mutex_;  // guards modes_; a lock wait in one thread, unlock in another
     std::unordered_map<Handle, OpenMode> modes_;

@@ -28,12 +28,15 @@ constexpr OpenCase kOpenCases[] = {
     {"WriteSharedCreateExisting", OpenMode::WriteSharedCreate, true, true, true, false, true},
     {"ReadExclusiveMissing", OpenMode::ReadExclusive, false, false, false, false, false},
     {"ReadExclusiveExisting", OpenMode::ReadExclusive, true, true, true, true, false},
+    {"WriteExclusiveMissing", OpenMode::WriteExclusive, false, false, false, false, false},
+    {"WriteExclusiveExisting", OpenMode::WriteExclusive, true, true, true, true, true},
 };
 
 void PrintTo(const OpenCase& c, std::ostream* out) { *out << c.name; }
 
 constexpr OpenMode kAllModes[] = {OpenMode::ReadShared, OpenMode::ReadSharedCreate,
-                                  OpenMode::WriteSharedCreate, OpenMode::ReadExclusive};
+                                  OpenMode::WriteSharedCreate, OpenMode::ReadExclusive,
+                                  OpenMode::WriteExclusive};
 
 class PosixOpenTest : public testing_support::FileTestFixture,
                       public ::testing::WithParamInterface<OpenCase> {};
@@ -64,7 +67,8 @@ TEST_P(PosixOpenTest, OpensCreatesAndKeepsContent) {
     fs_.Close(h);
 
     std::string expected = original;
-    if (c.canWrite) expected.replace(0, 2, "ab");
+    // A handle that may read and write writes where its read ended.
+    if (c.canWrite) expected.replace(c.canRead ? expectedRead : 0, 2, "ab");
     EXPECT_EQ(ReadFile(path), expected);
 
     if (!c.fileExists) {
@@ -85,6 +89,44 @@ TEST_F(PosixOpenDirectoryTest, DirectoryNeverOpens) {
         EXPECT_LT(h, 0) << static_cast<int>(mode);
         fs_.Close(h);
     }
+}
+
+using PosixTemporaryTest = testing_support::FileTestFixture;
+
+// A temporary file is new, private to its creator until it is renamed, and its name is not the
+// same twice; a link planted under any name is never followed.
+TEST_F(PosixTemporaryTest, CreatesANewFileUnderAFreshName) {
+    std::string first;
+    std::string second;
+    Handle a = fs_.CreateTemporary(Path("Temp0.TMP."), first);
+    Handle b = fs_.CreateTemporary(Path("Temp0.TMP."), second);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.rfind(Path("Temp0.TMP."), 0), 0u);
+    EXPECT_EQ(fs_.Write(a, "abc", 3), 3);
+    EXPECT_EQ(fs_.Size(a), 3);
+    fs_.Close(a);
+    fs_.Close(b);
+    EXPECT_EQ(ReadFile(first), "abc");
+    struct stat info {};
+    ASSERT_EQ(stat(first.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(PosixTemporaryTest, AnExclusiveWriterReadsWritesAndKeepsOthersOut) {
+    const std::string path = Path("MQQ0.MQT");
+    WriteFile(path, "0123456789");
+    Handle h = fs_.Open(path, OpenMode::WriteExclusive);
+    ASSERT_GE(h, 0);
+    for (OpenMode mode : kAllModes) {
+        Handle other = fs_.Open(path, mode);
+        EXPECT_LT(other, 0) << static_cast<int>(mode);
+        fs_.Close(other);
+    }
+    EXPECT_EQ(fs_.Size(h), 10);
+    fs_.Close(h);
+    EXPECT_EQ(fs_.Size(h), -1);
 }
 
 }  // namespace
