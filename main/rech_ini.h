@@ -31,7 +31,8 @@ struct TRechIniName {
 // "/R" or "/r" as the first word (nothing else counts) names the workstation's own file with
 // the second word: ".INI" is appended when the name has no ".", and the title is
 // "Arbeitsplatz " + the word. Otherwise, and when no name follows the option, the default
-// file and no title. The name is put behind `progPfad` unchanged.
+// file and no title. The name (a code page 850 text, like the title) is put behind `progPfad`
+// unchanged, spelt in UTF-8 as the desktop spells file names.
 TRechIniName RechIniName(const std::string& progPfad, const std::vector<std::string>& arguments);
 
 }  // namespace quillox

@@ -23,13 +23,17 @@ namespace {
 constexpr std::size_t kStueckLaenge = 255;
 constexpr std::size_t kStueckSchritt = kStueckLaenge - 1;
 
-bool FeldTreffer(const std::string& kopf, TFeld feld, bool getrimmt, const std::string& begriff) {
-    std::string text = KopfFeld(kopf, feld);
+bool FeldTreffer(const std::string& kopfText, TFeld feld, bool getrimmt,
+                 const std::string& begriff) {
+    std::string text = KopfFeld(kopfText, feld);
     if (getrimmt) text = OhneSteuerRand(text);
     return Enthaelt(UpperCase850(text), begriff);
 }
 
-bool EintragTreffer(const std::string& kopf, bool bestell, const std::string& begriff) {
+// The head is tested as the entry list shows it: as text up to its first NUL, so a record
+// that a delete marked with "^^^" is not found by the fields behind the mark.
+bool EintragTreffer(const std::string& kopfBytes, bool bestell, const std::string& begriff) {
+    const std::string kopf = KopfText(kopfBytes);
     if (FeldTreffer(kopf, FeldArtikel, true, begriff)) return true;
     if (bestell) {
         if (FeldTreffer(kopf, FeldMenge, true, begriff)) return true;

@@ -31,13 +31,21 @@ int32_t Intervall(const TIniFile& ini, const char* key, int32_t vorgabe) {
     return ms > 0 ? ms : vorgabe;
 }
 
-std::string Text(const TIniFile& ini, const char* key, int i, const char* vorgabe) {
-    return ini.ReadString(kTabsSection, Key(key, i), vorgabe);
+// A text of the file ends at its first NUL: a file edited by hand may hold one, and every
+// window that shows the text (tab, caption, label, list) would otherwise cut it elsewhere.
+std::string LeseText(const TIniFile& ini, const char* section, const std::string& key,
+                     const std::string& vorgabe) {
+    std::string text = ini.ReadString(section, key, vorgabe);
+    return text.substr(0, text.find('\0'));
+}
+
+std::string Text(const TIniFile& ini, const char* key, int i, const std::string& vorgabe) {
+    return LeseText(ini, kTabsSection, Key(key, i), vorgabe);
 }
 
 void LeseKategorie(const TIniFile& ini, int i, TEinstellungen& e) {
     const KategorieVorgabe vorgabe = VorgabeFuer(i);
-    e.TabNrListe[i] = ini.ReadString(kTabsSection, Key(kKeyTabNr, i), vorgabe.TabNr);
+    e.TabNrListe[i] = Text(ini, kKeyTabNr, i, vorgabe.TabNr);
     e.BestellListe[i] = ini.ReadBool(kTabsSection, Key(kKeyBestell, i), vorgabe.Bestell);
     e.EditText1Liste[i] = Text(ini, kKeyEditText1, i, kVorgabeEditText1);
     e.EditText2Liste[i] = Text(ini, kKeyEditText2, i, kVorgabeEditText2);
@@ -60,7 +68,7 @@ void LeseEinstellungen(platform::files::FileSystem& fs, const std::string& iniPa
     for (int i = 0; i < e.TabAnzahl; ++i) LeseKategorie(ini, i, e);
     for (int j = 0; j < e.LieferAnzahl; ++j) {
         const char* vorgabe = j == 0 ? kVorgabeLieferant : "";
-        e.LieferantListe[j] = ini.ReadString(kLieferSection, Key(kKeyLieferant, j), vorgabe);
+        e.LieferantListe[j] = LeseText(ini, kLieferSection, Key(kKeyLieferant, j), vorgabe);
     }
     e.AutoSaveZeit = Intervall(ini, kKeyAutoSaveZeit, kVorgabeAutoSaveZeit);
     e.AutoUPDZeit = Intervall(ini, kKeyAutoUPDZeit, kVorgabeAutoUPDZeit);

@@ -35,7 +35,8 @@ struct TEinstellungen {
 };
 
 // Reads the shared settings file into `e`. A missing file or key gives the built-in value
-// (einstellungen_keys.h); the file is neither created nor rewritten.
+// (einstellungen_keys.h); the file is neither created nor rewritten. A name, caption or
+// supplier ends at its first NUL (only a file edited by hand holds one).
 //
 // Counts are limited to the tables (0 to 100 categories, 0 to 1000 suppliers); only the
 // entries below them are read. A category from index 2 on that lacks a key reads as an empty

@@ -42,10 +42,14 @@ TEST_P(CommandLineTest, TheCommandLineNamesTheWorkstationFile) {
     WriteFile("ZERARUR.INI", RechIni(601, 400, "300", "150"));
     WriteFile("KASSE.INI", RechIni(602, 400, "300", "150"));
     WriteFile("PLATZ.CFG", RechIni(603, 400, "300", "150"));
+    WriteFile("KÄSSE.INI", RechIni(604, 400, "300", "150"));  // named on the desktop, in UTF-8
     TProgram& p = Start(c.arguments);
     EXPECT_EQ(Haupt().Width(), c.width);
     EXPECT_EQ(p.HauptUnit.WorkstationTitle, c.title);
 }
+
+// The command line words reach the program as code page 850 texts.
+std::string Cp850(const std::string& utf8) { return platform::nls::Utf8ToCp850(utf8).value(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Words, CommandLineTest,
@@ -53,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{{"/r", "KASSE"}, 602, "Arbeitsplatz KASSE"},
                       CommandLineCase{{"/R", "KASSE"}, 602, "Arbeitsplatz KASSE"},
                       CommandLineCase{{"/R", "PLATZ.CFG"}, 603, "Arbeitsplatz PLATZ.CFG"},
+                      CommandLineCase{{"/R", Cp850("KÄSSE")}, 604, Cp850("Arbeitsplatz KÄSSE")},
                       CommandLineCase{{"/Rx", "KASSE"}, 601, ""},
                       CommandLineCase{{"-R", "KASSE"}, 601, ""},
                       CommandLineCase{{"KASSE", "/R", "PLATZ.CFG"}, 601, ""},

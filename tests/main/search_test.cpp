@@ -56,6 +56,12 @@ std::string NoteWith(const std::string& term, std::size_t at) {
     return note;
 }
 
+// The record as a delete marks it: its head begins with "^^^" and a NUL.
+std::string MarkedForDelete(std::string record) {
+    record.replace(0, LoeschMarke().size(), LoeschMarke());
+    return record;
+}
+
 TSatzPuffer NotizEntryWithOrderFields() {
     return {"0", "   ", "Apfel", "12", "Kunde7", "Lieferant9", "03.11.2026", "04.11.2026",
             "05.11.2026", "06.11.2026"};
@@ -73,6 +79,8 @@ const std::vector<MatchCase>& MatchCases() {
          RecordBytes(NotizEntryWithOrderFields()), "04.11", 0, false},
         {"the creation date is tested in notes", false,
          RecordBytes(NotizEntryWithOrderFields()), "03.11", 0, true},
+        {"the head ends at its first NUL", true,
+         MarkedForDelete(Record("Hammer", "12", "Meier")), "hammer", 0, false},
         {"a term spanning two head fields", true, Record("Apfel", "12"), "APFEL 12", 0, false},
         {"only notes: not in the entry fields", true, Record("Hammer"), "hammer", 2, false},
         {"only the entry: not in the note", true, Record("Apfel", "", "", "Hammer"), "hammer", 1,

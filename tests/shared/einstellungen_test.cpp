@@ -164,6 +164,16 @@ const FileCase kFileCases[] = {
     {"blanks at the ends of a name are trimmed",
      kTabs + "TabAnzahl=1\r\nTabNr0=  Haus und Hof  \r\n",
      [](const TEinstellungen& e) { EXPECT_EQ(e.TabNrListe[0], "Haus und Hof"); }},
+    {"a name, a caption and a supplier end at their first NUL",
+     kTabs + "TabAnzahl=1\r\nTabNr0=Lager\0 X\r\nEditText10=Teil\0\r\n"
+             "StatusText40=\0Fertig\r\n"s +
+         kLiefer + "LieferAnzahl=1\r\nLieferant0=Abel \0Bebel\r\n"s,
+     [](const TEinstellungen& e) {
+         EXPECT_EQ(e.TabNrListe[0], "Lager");
+         EXPECT_EQ(e.EditText1Liste[0], "Teil");
+         EXPECT_EQ(e.StatusText4Liste[0], "");
+         EXPECT_EQ(e.LieferantListe[0], "Abel ");
+     }},
     {"fewer categories leave the entries above as they were",
      kTabs + "TabAnzahl=1\r\n" + kLiefer + "LieferAnzahl=1\r\n",
      [](const TEinstellungen& e) {
