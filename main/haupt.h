@@ -28,6 +28,7 @@
 #include "platform/forms/tab_set.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/toolbar.h"
+#include "shared/datenbank.h"
 #include "shared/window.h"
 
 namespace quillox {
@@ -186,8 +187,15 @@ private:
     bool LB1Verschieben(TObject* sender);
     // TargetRecordCount := the number of records in the file DataFileName names now.
     void DragZiehlCountCheck();
-    // Moves a held append lock to the target's end until a count under the lock agrees.
-    bool AnhangSperreNachziehen();
+    // The lock of a record edit on the selected entry: true when it was granted and the file
+    // still holds the entry as the editors show it.
+    bool SatzSperren(int tab);
+    // The locks of an append: the write guard and the new record's end byte at the file's
+    // real end (TargetRecordCount); true when both were granted.
+    bool AnhangSperren();
+    // Whether the selected entry is still stored at line `zeile` as `gesehen` shows it. When
+    // not, the list is reloaded, the remembered line selected again and the user told.
+    bool EintragWieGesehen(int zeile, const TSatzInhalt& gesehen);
     // The refusal of an append whose lock was not obtained; the target's names still in force.
     void AnhangVerweigert(TObject* sender);
     // Copy or move through the category chooser with this caption.

@@ -1,8 +1,10 @@
 // Adding an entry to the current category, and the date stamp in the note.
 //
-// A new entry is appended at the end of the category's data file without a record lock: its
-// position is the list's length right after the list was brought up to date with the file,
-// and the open, the write and the close follow at once, with no question in between.
+// A new entry is appended at the end of the category's data file without a record lock. Its
+// position is the file's real record count, taken under the data file's write guard, which
+// stays held until the record is written: two workstations adding at the same moment never
+// write the same record. When the file holds records the list does not show yet, the list is
+// loaded again first, so that the new line is the new record's.
 
 #include <string>
 
@@ -10,6 +12,8 @@
 #include "main/haupt_unit.h"
 #include "main/program.h"
 #include "platform/nls/date_time.h"
+#include "shared/boxes.h"
+#include "shared/datenbank.h"
 #include "shared/datensatz.h"
 #include "shared/einstellungen.h"
 
@@ -58,6 +62,24 @@ void THaupt::AddEintrag(TObject*) {
         ListBox1->EndUpdate();
     }
 
+    U.WriteHandle = files.Open(U.DataFileName, OpenMode::WriteSharedCreate);
+    const int64_t stelle = AnhangBeginnen(files, U.WriteHandle, U.LockZeit);
+    if (stelle < 0) {
+        // Another workstation deletes in the category just now, or the file cannot be
+        // written: nothing was added.
+        FileWriteZu();
+        ErrorBox(P.Application, "Der Eintrag konnte nicht gespeichert werden !");
+        FileUPD();
+        ListBox1->SetItemIndex(U.TabEntryIndex[TabSet1->TabIndex()]);
+        ListBox1->SetFocus();
+        return;
+    }
+    if (stelle != ListBox1->Items().Count()) {
+        ListBox1->BeginUpdate();
+        FileUPD();
+        ListBox1->EndUpdate();
+    }
+
     const int tab = TabSet1->TabIndex();
     const bool bestell = E.BestellListe[tab];
     const std::string heute = platform::nls::ShortDateText(P.Environment.clock.Now());
@@ -68,14 +90,14 @@ void THaupt::AddEintrag(TObject*) {
 
     ListBox1->BeginUpdate();
     const int index = ListBox1->AddWithImage(zeile, StatusIcon(U.SatzPuffer.Status, bestell));
-    U.TabEntryIndex[tab] = static_cast<int16_t>(index);
+    U.TabEntryIndex[tab] = index;
     ListBox1->EndUpdate();
 
     U.EditorEventsOn = false;
     Memo1->Clear();
-    U.WriteHandle = files.Open(U.DataFileName, OpenMode::WriteSharedCreate);
-    // Writes the record at the new line's position, closes the file, selects and shows the
-    // new entry and takes the file's new stamp.
+    // Writes the record at the new line's position, the file's end, under the write guard
+    // still held; closes the file, selects and shows the new entry and takes the file's new
+    // stamp.
     Speichern();
 
     // A write that failed was reported and the list shows the file again, without the new

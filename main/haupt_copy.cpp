@@ -12,7 +12,7 @@
 #include "platform/nls/cp850_literal.h"
 #include "shared/boxes.h"
 #include "shared/dateinamen.h"
-#include "shared/record_io.h"
+#include "shared/datenbank.h"
 
 namespace quillox {
 
@@ -20,15 +20,6 @@ using namespace platform::forms;
 using namespace platform::nls::literals;
 using platform::files::Handle;
 using platform::files::OpenMode;
-
-namespace {
-
-// The end byte of record r, the byte a record lock covers.
-int64_t EndByte(const THauptUnit& u, int64_t r) {
-    return r * u.SatzLaenge + (u.SatzLaenge - u.EndeLaenge);
-}
-
-}  // namespace
 
 void THaupt::LBCopyMan(TObject* sender) {
     KopierenMitAuswahl(sender, "Eintrag kopieren in Kategorie ..", false);
@@ -41,11 +32,16 @@ void THaupt::LBMoveMan(TObject* sender) {
 void THaupt::KopierenMitAuswahl(TObject* sender, const std::string& caption, bool verschieben) {
     // An editor that had the focus saves and ends its record edit first.
     ListBox1->SetFocus();
-    if (ListBox1->ItemIndex() == -1) return;
+    const int zeile = ListBox1->ItemIndex();
+    if (zeile == -1) return;
+    // The entry the command is for. A timer tick while the chooser is open may reload the list
+    // and show another entry at this line.
+    const TSatzInhalt gesehen = U.GezeigterSatz;
 
     const int gewaehlt = TabFenstWahl(caption);
     ListBox1->SetFocus();
     if (gewaehlt == TabSet1->TabIndex() || gewaehlt < 0 || gewaehlt >= E.TabAnzahl) return;
+    if (!EintragWieGesehen(zeile, gesehen)) return;
 
     U.TargetTab = gewaehlt;
     if (!LB1Verschieben(sender) || !verschieben) return;
@@ -57,6 +53,8 @@ bool THaupt::LB1Verschieben(TObject* sender) {
     if (ListBox1->ItemIndex() == -1) return false;
     // The append must not write through the handle of a record edit of the current category.
     if (U.RecordEditOpen) FileWriteZu();
+    // What is appended is what the editors show; the file must still hold it.
+    if (!EintragWieGesehen(ListBox1->ItemIndex(), U.GezeigterSatz)) return false;
 
     const std::string dataFileName = U.DataFileName;
     const std::string tempFileName = U.TempFileName;
@@ -64,9 +62,10 @@ bool THaupt::LB1Verschieben(TObject* sender) {
     U.TempFileName = TempFileName(U.ProgPfad, U.TargetTab);
     DragZiehlCountCheck();
     U.AppendMode = true;
+    // Counts the target's records again under its write guard and locks the new record.
     Lockon(sender);
 
-    const bool gesperrt = AnhangSperreNachziehen();
+    const bool gesperrt = U.GotRecordLock;
     if (gesperrt) {
         Locktest(sender);
         Speichern();
@@ -86,23 +85,6 @@ bool THaupt::LB1Verschieben(TObject* sender) {
         ListBox1->PostFocus();
     }
     return geschrieben;
-}
-
-bool THaupt::AnhangSperreNachziehen() {
-    // Another workstation may have appended to the target between the count and the grant of
-    // the lock (it waited for the same byte): count again under the lock and move the lock to
-    // the new end, so that two appends never land on the same record. While this handle is
-    // open, no delete can shrink the file.
-    auto& files = P.Environment.files;
-    while (U.GotRecordLock) {
-        const int32_t stelle = U.TargetRecordCount;
-        DragZiehlCountCheck();
-        if (U.TargetRecordCount == stelle) return true;
-        files.Unlock(U.WriteHandle, EndByte(U, stelle), U.EndeLaenge);
-        U.GotRecordLock =
-            files.Lock(U.WriteHandle, EndByte(U, U.TargetRecordCount), U.EndeLaenge, U.LockZeit);
-    }
-    return false;
 }
 
 void THaupt::AnhangVerweigert(TObject*) {

@@ -6,6 +6,7 @@
 // A key counts only with exactly the modifiers named, since the whole code is compared.
 
 #include "main/haupt.h"
+#include "main/haupt_unit.h"
 #include "main/program.h"
 #include "platform/forms/key_codes.h"
 #include "shared/einstellungen.h"
@@ -128,13 +129,19 @@ void THaupt::FocusNotiz(TObject*) { Memo1->SetFocus(); }
 void THaupt::Memo1Copy(TObject*) { Memo1->CopyToClipboard(); }
 
 // From the note's pop-up menu another field may have the focus: the note takes it first,
-// which opens its record edit before the text changes.
+// which opens its record edit before the text changes. Without an entry to edit there is no
+// record edit, and the note's text stays as it is.
 void THaupt::Memo1Paste(TObject*) {
     Memo1->SetFocus();
+    if (!U.RecordEditOpen) return;
     Memo1->PasteFromClipboard();
 }
 
-void THaupt::Memo1Cut(TObject*) { Memo1->CutToClipboard(); }
+void THaupt::Memo1Cut(TObject*) {
+    Memo1->SetFocus();
+    if (!U.RecordEditOpen) return;
+    Memo1->CutToClipboard();
+}
 void THaupt::Memo1Markall(TObject*) { Memo1->SelectAll(); }
 
 // --- the pop-up menus ---

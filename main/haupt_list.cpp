@@ -7,13 +7,18 @@
 
 #include "main/haupt.h"
 #include "main/program.h"
+#include "platform/nls/cp850_literal.h"
 #include "platform/nls/date_time.h"
+#include "shared/boxes.h"
 #include "shared/dateinamen.h"
+#include "shared/datenbank.h"
 #include "shared/datensatz.h"
 #include "shared/record_io.h"
 #include "shared/texte.h"
 
 namespace quillox {
+
+using namespace platform::nls::literals;
 
 namespace {
 
@@ -45,6 +50,9 @@ void THaupt::FileUPD() {
     Memo1->Clear();
     const bool bestell = E.BestellListe[n];
     const Handle h = files.Open(U.DataFileName, OpenMode::ReadSharedCreate);
+    // A file the open just created: its stamp, still before anything is read, is the one the
+    // list shows.
+    if (!U.DataFileAge.exists) U.DataFileAge = files.Stamp(U.DataFileName);
     std::string kopf;
     // Only the heads are read; a failed open reads nothing, so the list stays empty.
     for (int64_t r = 0; LeseKopf(files, h, r, kopf) > 0; ++r) {
@@ -57,6 +65,7 @@ void THaupt::FileUPD() {
     if (h >= 0) files.Close(h);
 
     EditorenLeeren();
+    U.GezeigterSatz = {};
     RadioGroup1->SetItemIndex(0);
     U.EditorEventsOn = true;
 }
@@ -80,7 +89,7 @@ void THaupt::EingabeFocus(TObject*, int index) {
 
     const int tab = TabSet1->TabIndex();
     const int zeile = ListBox1->ItemIndex();
-    U.TabEntryIndex[tab] = static_cast<int16_t>(zeile);
+    U.TabEntryIndex[tab] = zeile;
     SetCaption("MQ-Quillox  " + TabSet1->Tabs()[tab] + " " + std::to_string(zeile + 1) +
                " / " + std::to_string(ListBox1->Items().Count()));
     const bool weiterSuchen = !P.SuFenstUnit.KeinWeiterSuchen;
@@ -103,8 +112,9 @@ void THaupt::EingabeFocus(TObject*, int index) {
     // longer has the line) reads as an empty head and note: the editors come out empty.
     TSatzBytes satz;
     const Handle h = files.Open(U.DataFileName, OpenMode::ReadShared);
-    LeseSatz(files, h, U.TabEntryIndex[tab], satz);
+    const bool gelesen = LeseSatz(files, h, U.TabEntryIndex[tab], satz) > 0;
     if (h >= 0) files.Close(h);
+    U.GezeigterSatz = TSatzInhalt::Aus(satz, gelesen);
 
     const bool bestell = E.BestellListe[tab];
     const std::string kopf = KopfText(satz.Kopf);
@@ -135,6 +145,20 @@ void THaupt::EingabeFocus(TObject*, int index) {
     Memo1->SetText(NotizText(satz.Notiz));
     Memo1->EndUpdate();
     U.EditorEventsOn = true;
+}
+
+bool THaupt::EintragWieGesehen(int zeile, const TSatzInhalt& gesehen) {
+    if (zeile >= 0 && ListBox1->ItemIndex() == zeile && U.GezeigterSatz == gesehen &&
+        LeseInhalt(P.Environment.files, U.DataFileName, zeile) == gesehen) {
+        return true;
+    }
+    // Another workstation changed or removed the entry, or the line now holds another one.
+    FileUPD();
+    ListBox1->SetItemIndex(U.TabEntryIndex[TabSet1->TabIndex()]);
+    ErrorBox(P.Application,
+             "Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"_cp850);
+    ListBox1->SetFocus();
+    return false;
 }
 
 void THaupt::ListAenderung(TObject*) {

@@ -18,11 +18,10 @@ using platform::files::OpenMode;
 
 namespace {
 
-// The record lock covers the end byte of the record being edited; during an append it is the
-// end byte of the record about to be appended, one beyond the target file's end.
-int64_t SperrByte(const THauptUnit& u, int tab) {
-    int64_t record = u.AppendMode ? u.TargetRecordCount : u.TabEntryIndex[size_t(tab)];
-    return record * u.SatzLaenge + (u.SatzLaenge - u.EndeLaenge);
+// The record a record edit locks: the entry being edited; during an append the record about
+// to be appended, one beyond the target file's end.
+int64_t GesperrterSatz(const THauptUnit& u, int tab) {
+    return u.AppendMode ? int64_t{u.TargetRecordCount} : int64_t{u.TabEntryIndex[size_t(tab)]};
 }
 
 void Restart(TTimer& timer) {
@@ -50,13 +49,39 @@ void THaupt::Lockon(TObject*) {
         if (Memo1->Focused()) ListBox1->PostFocus();
     }
     U.WriteHandle = files.Open(U.DataFileName, OpenMode::WriteSharedCreate);
-    U.GotRecordLock = U.WriteHandle >= 0 &&
-                      files.Lock(U.WriteHandle, SperrByte(U, tab), U.EndeLaenge, U.LockZeit);
+    U.GotRecordLock = U.AppendMode ? AnhangSperren() : SatzSperren(tab);
     U.RecordEditOpen = true;
+}
+
+bool THaupt::SatzSperren(int tab) {
+    auto& files = P.Environment.files;
+    const int64_t r = U.TabEntryIndex[size_t(tab)];
+    if (!SperreSatz(files, U.WriteHandle, r, U.LockZeit)) return false;
+    // The lock may have come after a wait, or the change came within the same stamp step: the
+    // editors may show an older version of the entry than the file now holds. Nothing typed
+    // on that copy may be written; the first change is refused and the stored version shown.
+    if (LeseInhalt(files, U.DataFileName, r) == U.GezeigterSatz) return true;
+    EntsperreSatz(files, U.WriteHandle, r);
+    return false;
+}
+
+bool THaupt::AnhangSperren() {
+    // The new record's place is the file's real end, counted under the write guard, which
+    // stays held until the record was written: no other append and no delete comes between.
+    auto& files = P.Environment.files;
+    const int64_t stelle = AnhangBeginnen(files, U.WriteHandle, U.LockZeit);
+    if (stelle < 0) return false;
+    U.TargetRecordCount = static_cast<int32_t>(stelle);
+    if (SperreSatz(files, U.WriteHandle, stelle, U.LockZeit)) return true;
+    SchreibWacheFreigeben(files, U.WriteHandle);
+    return false;
 }
 
 void THaupt::Locktest(TObject* sender) {
     if (!U.EditorEventsOn) return;
+    // Without a record edit there is no entry to edit (none is selected): nothing is marked
+    // changed and nothing refused. The change stays in the editor and is never written.
+    if (!U.RecordEditOpen) return;
     Restart(*AutoSTimer);
     U.EntryChanged = true;
     if (U.GotRecordLock) return;
@@ -83,8 +108,8 @@ void THaupt::FileWriteZu() {
     U.EntryChanged = false;
     if (U.WriteHandle >= 0) {
         auto& files = P.Environment.files;
-        // The close releases the lock as well, so a failed release does not matter.
-        files.Unlock(U.WriteHandle, SperrByte(U, TabSet1->TabIndex()), U.EndeLaenge);
+        // The close releases the locks as well, so a failed release does not matter.
+        EntsperreSatz(files, U.WriteHandle, GesperrterSatz(U, TabSet1->TabIndex()));
         files.Close(U.WriteHandle);
         U.WriteHandle = -1;
     }

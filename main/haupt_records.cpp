@@ -6,7 +6,7 @@
 #include "main/program.h"
 #include "shared/boxes.h"
 #include "shared/datensatz.h"
-#include "shared/record_io.h"
+#include "shared/datenbank.h"
 
 namespace quillox {
 
@@ -28,8 +28,13 @@ void THaupt::Speichern() {
     const int tab = TabSet1->TabIndex();
     const int64_t r = U.AppendMode ? U.TargetRecordCount : U.TabEntryIndex[tab];
     auto& files = P.Environment.files;
-    const bool geschrieben = SchreibeSatz(files, U.WriteHandle, r, kopf, notiz);
+    const TEigeneAenderung aenderung = SchreibeEigenenSatz(files, U.WriteHandle, U.DataFileName,
+                                                           r, kopf, notiz, U.LockZeit);
+    // A copy goes to the disk before anything else happens: a move deletes its source next.
+    const bool geschrieben =
+        aenderung.Geschrieben && (!U.AppendMode || files.Flush(U.WriteHandle));
     U.SatzGeschrieben = geschrieben;
+    if (geschrieben && !U.AppendMode) U.GezeigterSatz = TSatzInhalt::Geschrieben(kopf, notiz);
     FileWriteZu();
 
     if (!geschrieben) {
@@ -41,8 +46,9 @@ void THaupt::Speichern() {
         return;
     }
     if (U.AppendMode) return;
+    // The own write is no change made elsewhere; one made elsewhere before it still is.
+    NachEigenerAenderung(U.DataFileAge, aenderung);
     ListBox1->SetItemIndex(U.TabEntryIndex[tab]);
-    U.DataFileAge = files.Stamp(U.DataFileName);
 }
 
 }  // namespace quillox

@@ -51,7 +51,10 @@ void Ergebnis(THaupt& h, TProgram& p) {
 
 }  // namespace
 
+// Both commands select another entry: an open record edit ends first, saving what was typed,
+// so that nothing typed is lost and the edit's lock is not used for another entry.
 void THaupt::SuchFenstShow(TObject*) {
+    ListBox1->SetFocus();
     P.SuFenstUnit.SuAbbruch = false;
     P.SuFenst->ShowModal();
     ListBox1->SetFocus();
@@ -60,6 +63,7 @@ void THaupt::SuchFenstShow(TObject*) {
 }
 
 void THaupt::WeiterSuche(TObject* sender) {
+    ListBox1->SetFocus();
     P.SuFenst->WeiterSuStart(sender);
     Ergebnis(*this, P);
 }

@@ -46,14 +46,16 @@ void THaupt::StatusAenderung(TObject* sender) {
         return;
     }
 
+    // The step is decided on the entry as it was shown. When the reload below finds another
+    // version of it (another workstation stepped it meanwhile) or another entry at its line,
+    // nothing is stepped: the step would be decided on what the user never saw.
+    const int zeile = ListBox1->ItemIndex();
+    const TSatzInhalt gesehen = U.GezeigterSatz;
     auto& files = P.Environment.files;
     if (files.Stamp(U.DataFileName) != U.DataFileAge) FileUPD();
     ListBox1->SetItemIndex(U.TabEntryIndex[size_t(tab)]);
-    // The entry is gone from the file reloaded: there is nothing left to step.
-    if (ListBox1->ItemIndex() == -1) {
-        ListBox1->SetFocus();
-        return;
-    }
+    // The re-show of the reload set the status group to the stored status.
+    if (!EintragWieGesehen(zeile, gesehen)) return;
     RadioGroup1->SetItemIndex(chosen);
 
     Lockon(sender);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/files/file_system.h"
+#include "shared/datenbank.h"
 #include "shared/datensatz.h"
 
 namespace quillox {
@@ -26,8 +27,13 @@ struct THauptUnit {
 
     // The current record and the list.
     TSatzPuffer SatzPuffer;
-    std::array<int16_t, 100> TabEntryIndex{};  // the line last selected per category
+    // The line last selected per category. A data file has no limit of its own on its
+    // records, so the line numbers are full 32-bit numbers.
+    std::array<int32_t, 100> TabEntryIndex{};
     int32_t LastShownIndex = -1;
+    // The entry as the editors show it: as last read for them, or as last written from them.
+    // A command that changes the entry first makes sure that the file still holds this.
+    TSatzInhalt GezeigterSatz;
     bool EditorEventsOn = false;
     std::string DataFileName;
     std::string TempFileName;

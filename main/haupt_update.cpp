@@ -12,6 +12,7 @@
 #include "main/haupt_unit.h"
 #include "main/program.h"
 #include "reports/su_fenst.h"
+#include "settings/setup.h"
 #include "shared/dateinamen.h"
 
 namespace quillox {
@@ -39,12 +40,16 @@ void SelectTabEntry(THaupt& h, const THauptUnit& u) {
 void THaupt::AutoUPD(TObject*) {
     auto& files = P.Environment.files;
     const std::string setupIni = SetupIniName(U.ProgPfad);
-    if (!(files.Stamp(setupIni) == U.IniFileAge)) {
-        TabSet1->Tabs().Clear();
-        ComboBox1->Items().Clear();
-        IniLesen();
+    // While this workstation's settings dialog is open, the settings tables hold the user's
+    // edits; the dialog's close rewrites the file and reads it again.
+    if (!P.Setup->Visible()) {
+        if (!(files.Stamp(setupIni) == U.IniFileAge)) {
+            TabSet1->Tabs().Clear();
+            ComboBox1->Items().Clear();
+            IniLesen();
+        }
+        U.IniFileAge = files.Stamp(setupIni);
     }
-    U.IniFileAge = files.Stamp(setupIni);
 
     if (TabSet1->TabIndex() > TabSet1->Tabs().Count() - 1) {
         // The current category was removed elsewhere: category 0 is loaded.
@@ -64,11 +69,12 @@ void THaupt::AutoUPD(TObject*) {
     // During a record edit the stamp stays as it is, so the next tick after the edit still
     // sees a change made elsewhere.
     if (U.RecordEditOpen) return;
+    // The stamp is renewed only by a load or an own write: taken here without a reload, it
+    // would hide a change made since the check.
     if (DataFileChanged(P, U)) {
         FileUPD();
         SelectTabEntry(*this, U);
     }
-    U.DataFileAge = files.Stamp(U.DataFileName);
 }
 
 void THaupt::HauptWiederAktiv(TObject*) {

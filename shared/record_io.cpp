@@ -43,10 +43,9 @@ int64_t LeseSatz(FileSystem& fs, Handle h, int64_t r, TSatzBytes& satz) {
 
 bool SchreibeSatz(FileSystem& fs, Handle h, int64_t r, const std::string& kopf,
                   const std::string& notizFeld) {
+    if (kopf.size() != KopfLaenge || notizFeld.size() != NotizLaenge) return false;
     if (fs.Seek(h, r * SatzLaenge, Origin::Begin) < 0) return false;
-    if (!SchreibeTeil(fs, h, kopf, KopfLaenge)) return false;
-    if (!SchreibeTeil(fs, h, notizFeld, NotizLaenge)) return false;
-    return SchreibeTeil(fs, h, std::string(1, SatzEnde), EndeLaenge);
+    return SchreibeTeil(fs, h, kopf + notizFeld + SatzEnde, SatzLaenge);
 }
 
 int64_t ZaehleSaetze(FileSystem& fs, Handle h) {

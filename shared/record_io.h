@@ -28,10 +28,10 @@ int64_t LeseSatz(platform::files::FileSystem& fs, platform::files::Handle h, int
                  TSatzBytes& satz);
 
 // Writes record r: positions at r * SatzLaenge, then writes the head, the note field and the
-// end mark "@", three writes in this order. `kopf` must hold KopfLaenge bytes and `notizFeld`
-// NotizLaenge bytes (KopfBytes and NotizFeld build them). True when every write wrote its full
-// length; a failed positioning or a failed or short write ends it at once (the remaining parts
-// would land at the wrong place) and gives false.
+// end mark "@" in one write, so that another workstation (or a program killed in the middle)
+// never leaves a record whose head is new and whose note is old. `kopf` must hold KopfLaenge
+// bytes and `notizFeld` NotizLaenge bytes (KopfBytes and NotizFeld build them). True when the
+// whole record was written; false when the positioning failed or the write failed or was short.
 bool SchreibeSatz(platform::files::FileSystem& fs, platform::files::Handle h, int64_t r,
                   const std::string& kopf, const std::string& notizFeld);
 

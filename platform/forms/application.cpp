@@ -154,15 +154,33 @@ void TApplication::Halt(int exitCode) { throw EHalt{exitCode}; }
 
 // --- focus ---
 
+TForm* TApplication::TopModal() const {
+    for (auto it = activation_.rbegin(); it != activation_.rend(); ++it) {
+        if ((*it)->Modal() && (*it)->Visible()) return *it;
+    }
+    return nullptr;
+}
+
+bool TApplication::Below(const TForm* form, const TForm* modal) const {
+    if (form == modal) return false;
+    auto position = std::find(activation_.begin(), activation_.end(), form);
+    auto modalPosition = std::find(activation_.begin(), activation_.end(), modal);
+    return position < modalPosition;
+}
+
 void TApplication::SetFocus(TControl* control) {
     if (control == focused_) return;
     if (control && !CanTakeFocus(*control)) return;
+    TForm* form = control ? control->OwnerForm() : nullptr;
+    if (TForm* modal = TopModal(); form && modal && Below(form, modal)) {
+        // A timer tick or a handler of the window below asks for its own focus: the modal
+        // window keeps the keyboard; the request waits for the window's next activation.
+        if (form != control) form->activeControl_ = control;
+        return;
+    }
     TControl* previous = focused_;
     focused_ = control;
-    if (control) {
-        TForm* form = control->OwnerForm();
-        if (form && form != control) form->activeControl_ = control;
-    }
+    if (form && form != control) form->activeControl_ = control;
     backend_.FocusChanged(control);
     // The old control's exit runs first; it may move the focus itself, and then the last
     // move wins and this control's enter does not run.

@@ -75,6 +75,9 @@ public:
 
     // --- focus ---
     TControl* Focused() const { return focused_; }
+    // Moves the focus at once. A control in a window below an open modal window does not take
+    // it: it becomes that window's active control, which gets the focus when the window is
+    // active again after the modal window has closed.
     void SetFocus(TControl* control);
     void PostFocus(TControl* control);
     // A control goes away: it no longer holds the focus or a drag (no events run).
@@ -121,6 +124,10 @@ public:
 
 private:
     void RunDueTimers();
+    // The modal window shown last and still open, or nullptr.
+    TForm* TopModal() const;
+    // Whether `form` lies below the open modal window `modal` (it was active before it).
+    bool Below(const TForm* form, const TForm* modal) const;
     void RunGuarded(const std::function<void()>& fn);
 
     Backend& backend_;

@@ -244,14 +244,15 @@ TEST_F(CopyTest, TargetLockedElsewhereKeepsTheEntryWhereItWas) {
     disk.Close(other);
 }
 
+// Another workstation appends to the target at the same moment: it holds the target's write
+// guard while it counts and writes. This append waits for the guard, counts again and lands
+// behind the other one's record.
 TEST_F(CopyTest, AppendRacingAnotherWorkstationLandsBehindIt) {
     WriteFile(Target(1), Other("Alt"));
     StartWith({RecordBytes(kGeliefert, kHammerNote)});
-    // The other workstation counted one record too and holds the lock on record 1 while it
-    // writes it.
     platform::files::PosixFileSystem otherDisk;
     const Handle other = otherDisk.Open(Path(Target(1)), OpenMode::WriteSharedCreate);
-    ASSERT_TRUE(otherDisk.Lock(other, 1 * SatzLaenge + 1723, 1, 0));
+    ASSERT_EQ(AnhangBeginnen(otherDisk, other, 0), 1);
     std::thread appender([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const std::string record = Other("Fremd");

@@ -3,6 +3,7 @@
 // changed elsewhere, leftovers of a compaction that did not finish, and failures of the disk
 // that must not cost an entry.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,16 @@ using platform::forms::TMsgResult;
 class DeleteTest : public EntryListTest {
 protected:
     static constexpr const char* kTemp = "Temp0.TMP";
+
+    // The temporary files of category 0 in the directory (a compaction's copies).
+    std::vector<std::string> TempFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("Temp0.TMP.", 0) == 0) names.push_back(name);
+        }
+        return names;
+    }
 
     TExplorerButton& DeleteButton() {
         auto* button = dynamic_cast<TExplorerButton*>(Haupt().FindComponent("ExplorerButton2"));
@@ -211,6 +222,8 @@ TEST_F(DeleteTest, FileChangedElsewhereIsOnlyReloaded) {
     EXPECT_FALSE(U().DeleteWithoutAsking);
 }
 
+// The edit is saved; the file changed elsewhere before the save, so the delete only reloads
+// (the own save does not hide the other workstation's change).
 TEST_F(DeleteTest, OpenEditIsSavedFirstAlsoWhenTheFileChangedElsewhere) {
     StartOn(true, Records(2));
     Select(1);
@@ -222,12 +235,13 @@ TEST_F(DeleteTest, OpenEditIsSavedFirstAlsoWhenTheFileChangedElsewhere) {
     // The menu item leaves the focus where it is (the button would take it).
     auto* item = dynamic_cast<platform::forms::TMenuItem*>(Haupt().FindComponent("MenuItem3"));
     ASSERT_NE(item, nullptr);
-    user->answerNext(TMsgResult::No);
     user->chooseMenu(*item);
 
-    EXPECT_EQ(backend.Boxes().size(), 1u) << "asked, not just reloaded";
+    EXPECT_TRUE(backend.Boxes().empty()) << "only reloaded, nothing asked";
     EXPECT_EQ(KopfFeld(KopfText(Head(1)), FeldKunde), AufBreite("Meier", FeldKunde.Laenge));
     EXPECT_EQ(Record(2), Eintrag(2));
+    EXPECT_EQ(List().Items().Count(), 3);
+    EXPECT_EQ(List().ItemIndex(), -1);
     EXPECT_FALSE(U().RecordEditOpen);
     EXPECT_TRUE(List().Focused());
 }
@@ -254,7 +268,7 @@ TEST_F(DeleteTest, LeftoversOfAnUnfinishedCompactionAreDropped) {
         DeleteSelected();
 
         EXPECT_EQ(ReadFile(kData), c.after);
-        EXPECT_FALSE(Exists(kTemp));
+        EXPECT_TRUE(TempFiles().empty());
         EXPECT_EQ(List().Items().Count(), static_cast<int>(c.after.size() / SatzLaenge));
         EXPECT_EQ(Haupt().Edit1->Text(), Artikel(1));
     }
@@ -273,7 +287,8 @@ TEST_F(DeleteTest, FailedCompactionKeepsEveryRecordAndIsReported) {
         {"mark not written", Op::Write, "MQQ0", 1, false},
         {"TempDatei not opened", Op::Open, "Temp", 1, true},
         {"copy not written", Op::Write, "Temp", 2, true},
-        {"data file not read", Op::Read, "MQQ0", 4, true},
+        // The record is read twice before the copy: to compare it and to mark it.
+        {"data file not read", Op::Read, "MQQ0", 8, true},
         {"copy not flushed", Op::Flush, "Temp", 1, true},
         {"data file not replaced", Op::Replace, "", 1, true},
     };
@@ -296,7 +311,7 @@ TEST_F(DeleteTest, FailedCompactionKeepsEveryRecordAndIsReported) {
         EXPECT_EQ(Record(0), Eintrag(0));
         EXPECT_EQ(Record(2), Eintrag(2));
         EXPECT_EQ(Head(1).substr(0, 4) == LoeschMarke(), c.marked);
-        EXPECT_FALSE(Exists(kTemp));
+        EXPECT_TRUE(TempFiles().empty());
         // The list shows the file as it is.
         EXPECT_EQ(List().Items().Count(), 3);
         EXPECT_EQ(List().ItemIndex(), 1);

@@ -211,26 +211,30 @@ TEST_F(LocksTest, AChangeMadeElsewhereIsLoadedBeforeTheLock) {
     }
 }
 
-// An append locks the end byte of the record it is about to write, one beyond the end of a
-// target file of three records, and releases that byte when it ends.
+// An append locks the end byte of the record it is about to write, one beyond the end of the
+// target file, as the file counts under the write guard (an earlier count may be out of date);
+// the guard stays held for the write, and both are released when the append ends.
 TEST_F(LocksTest, AnAppendLocksTheByteBeyondTheTargetsEnd) {
     StartWithEntries();
     THaupt& h = Haupt();
     Handle b = OpenAsB();
-    constexpr int64_t kEndByte3 = 3 * 1724 + 1723;
+    constexpr int64_t kEndByte2 = 2 * 1724 + 1723;
     user->run([&] {
         U().AppendMode = true;
-        U().TargetRecordCount = 3;
+        U().TargetRecordCount = 7;
         h.Lockon(h.ListBox1);
     });
     EXPECT_TRUE(U().GotRecordLock);
-    EXPECT_FALSE(disk.Lock(b, kEndByte3, 1, 0));
+    EXPECT_EQ(U().TargetRecordCount, 2);
+    EXPECT_FALSE(disk.Lock(b, kEndByte2, 1, 0));
+    EXPECT_EQ(AnhangBeginnen(disk, b, 0), -1) << "another append waits for the guard";
     EXPECT_TRUE(disk.Lock(b, kEndByte0, 1, 0)) << "the selected entry's byte stays free";
     EXPECT_TRUE(disk.Unlock(b, kEndByte0, 1));
 
     user->run([&] { h.FileWriteZu(); });
     U().AppendMode = false;
-    EXPECT_TRUE(disk.Lock(b, kEndByte3, 1, 0));
+    EXPECT_TRUE(disk.Lock(b, kEndByte2, 1, 0));
+    EXPECT_EQ(AnhangBeginnen(disk, b, 0), 2);
     disk.Close(b);
 }
 

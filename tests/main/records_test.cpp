@@ -86,12 +86,8 @@ TEST_F(EntryListTest, FailedWriteIsReportedAndTheFileShown) {
         bool fileUnchanged;
     };
     const Case cases[] = {
-        {"head", [](FaultyFileSystem& f) { f.FailNext(FaultyFileSystem::Op::Write, kData); }, true},
-        {"short head", [](FaultyFileSystem& f) { f.ShortWriteNext(10, kData); }, false},
-        {"note", [](FaultyFileSystem& f) { f.FailNext(FaultyFileSystem::Op::Write, kData, 2); },
-         false},
-        {"end mark", [](FaultyFileSystem& f) { f.FailNext(FaultyFileSystem::Op::Write, kData, 3); },
-         false},
+        {"write", [](FaultyFileSystem& f) { f.FailNext(FaultyFileSystem::Op::Write, kData); }, true},
+        {"short", [](FaultyFileSystem& f) { f.ShortWriteNext(10, kData); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

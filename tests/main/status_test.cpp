@@ -164,22 +164,26 @@ TEST_F(StatusTest, AnEntryLockedElsewhereIsNotStepped) {
     disk.Close(b);
 }
 
-// Another workstation made the same step and changed the article meanwhile: the list is
-// reloaded before the lock, the question names the stored article, and the step is made
-// again with today's date, because the step test uses the status shown before.
-TEST_F(StatusTest, AFileChangedElsewhereIsReloadedBeforeTheStep) {
+// Another workstation made the same step and changed the article meanwhile: the step is
+// decided on the entry the user saw, which is no longer stored. Nothing is asked and nothing
+// written; the list shows the stored entry and its status, and the user is told.
+TEST_F(StatusTest, AnEntryChangedElsewhereIsNotStepped) {
     StartOnEntry(Dated("0"));
     TSatzPuffer elsewhere = Dated("1", "Feile");
     elsewhere.DatumBestellt = "20.12.2026";
-    WriteFile(kData, RecordBytes(elsewhere) + RecordBytes(Entry("Zange")));
-    user->answerNext(TMsgResult::Yes);
+    const std::string stored = RecordBytes(elsewhere) + RecordBytes(Entry("Zange"));
+    WriteFile(kData, stored);
+    user->answerNext(TMsgResult::Ok);
     user->click(Group(), 1);
 
-    ASSERT_EQ(backend.Boxes().size(), 1u);
-    EXPECT_EQ(backend.Boxes()[0].text, Cp("Soll der Status von  Feile  geändert werden ?"));
-    elsewhere.DatumBestellt = kHeute;
-    EXPECT_EQ(Record(0), RecordBytes(elsewhere));
-    EXPECT_EQ(Record(1), RecordBytes(Entry("Zange")));
+    ASSERT_EQ(backend.Boxes().size(), 1u) << "the error box, no question";
+    EXPECT_EQ(backend.Boxes()[0].text,
+              Cp("Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später "
+                 "nochmal !"));
+    EXPECT_EQ(ReadFile(kData), stored);
+    EXPECT_EQ(Haupt().Edit1->Text(), "Feile");
+    EXPECT_EQ(Group().ItemIndex(), 1);
+    EXPECT_FALSE(U().RecordEditOpen);
 }
 
 TEST_F(StatusTest, ANotesCategoryChangesNothing) {

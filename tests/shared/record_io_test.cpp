@@ -133,10 +133,8 @@ TEST_F(RecordIoTest, FailedOrShortWriteIsReportedAndStopsTheRecord) {
         std::size_t fileSize;  // what reached the empty file
     } kCases[] = {
         {"positioning fails", [](FaultyFileSystem& f) { f.FailNext(Op::Seek); }, 0},
-        {"head write fails", [](FaultyFileSystem& f) { f.FailNext(Op::Write); }, 0},
-        {"note write fails", [](FaultyFileSystem& f) { f.FailNext(Op::Write, "", 2); }, 128},
-        {"end write fails", [](FaultyFileSystem& f) { f.FailNext(Op::Write, "", 3); }, 1723},
-        {"head written short", [](FaultyFileSystem& f) { f.ShortWriteNext(100); }, 100},
+        {"write fails", [](FaultyFileSystem& f) { f.FailNext(Op::Write); }, 0},
+        {"written short", [](FaultyFileSystem& f) { f.ShortWriteNext(100); }, 100},
         {"disk full in the note", [](FaultyFileSystem& f) { f.DiskFullAfter(1000); }, 1000},
     };
     for (const auto& c : kCases) {
