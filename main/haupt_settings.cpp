@@ -24,7 +24,15 @@ void THaupt::IniLesen() {
 }
 
 void THaupt::SetupShowing(TObject* sender) {
-    P.Setup->ShowModal();
+    U.SetupOffen = true;
+    try {
+        P.Setup->ShowModal();
+    } catch (...) {
+        U.SetupOffen = false;
+        throw;
+    }
+    // Nothing runs the message loop from here until the category is loaded anew.
+    U.SetupOffen = false;
     // The tab bar keeps its index while its tabs are replaced.
     TabSet1->Tabs().Clear();
     ComboBox1->Items().Clear();

@@ -49,6 +49,9 @@ struct THauptUnit {
     int32_t TargetRecordCount = 0;
     // Whether the last write of Speichern wrote the whole record.
     bool SatzGeschrieben = false;
+    // The settings dialog is open, or closed and its result not yet read: the categories the
+    // main window shows may no longer be those of the settings.
+    bool SetupOffen = false;
     // The next delete skips its question (set by a move and by a drop on the delete button).
     bool DeleteWithoutAsking = false;
 

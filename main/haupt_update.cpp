@@ -12,7 +12,6 @@
 #include "main/haupt_unit.h"
 #include "main/program.h"
 #include "reports/su_fenst.h"
-#include "settings/setup.h"
 #include "shared/dateinamen.h"
 
 namespace quillox {
@@ -25,8 +24,11 @@ namespace {
 // loaded or wrote it. Never while a record edit is open: a reload would replace what the user
 // has typed and not yet saved in the editors, and the edit's end would then write the reloaded
 // text over it. The edit's end saves what was typed instead.
+//
+// Nor while the settings dialog is open or its result not yet read: the dialog may have
+// removed the current category and its data file, and a reload would create that file again.
 bool DataFileChanged(TProgram& p, const THauptUnit& u) {
-    if (u.RecordEditOpen) return false;
+    if (u.RecordEditOpen || u.SetupOffen) return false;
     return !(p.Environment.files.Stamp(u.DataFileName) == u.DataFileAge);
 }
 
@@ -40,16 +42,16 @@ void SelectTabEntry(THaupt& h, const THauptUnit& u) {
 void THaupt::AutoUPD(TObject*) {
     auto& files = P.Environment.files;
     const std::string setupIni = SetupIniName(U.ProgPfad);
-    // While this workstation's settings dialog is open, the settings tables hold the user's
-    // edits; the dialog's close rewrites the file and reads it again.
-    if (!P.Setup->Visible()) {
-        if (!(files.Stamp(setupIni) == U.IniFileAge)) {
-            TabSet1->Tabs().Clear();
-            ComboBox1->Items().Clear();
-            IniLesen();
-        }
-        U.IniFileAge = files.Stamp(setupIni);
+    // While this workstation's settings dialog is open the tick does nothing: the settings
+    // tables hold the user's edits, and the dialog may have removed the current category. Its
+    // close writes the settings, reads them again and loads the category anew.
+    if (U.SetupOffen) return;
+    if (!(files.Stamp(setupIni) == U.IniFileAge)) {
+        TabSet1->Tabs().Clear();
+        ComboBox1->Items().Clear();
+        IniLesen();
     }
+    U.IniFileAge = files.Stamp(setupIni);
 
     if (TabSet1->TabIndex() > TabSet1->Tabs().Count() - 1) {
         // The current category was removed elsewhere: category 0 is loaded.

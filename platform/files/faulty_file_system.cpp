@@ -21,6 +21,27 @@ void FaultyFileSystem::ShortWriteNext(int64_t k, const std::string& pathPart) {
     faults_.push_back({Op::Write, pathPart, 1, std::max<int64_t>(k, 0)});
 }
 
+void FaultyFileSystem::BeforeNext(Op op, const std::string& pathPart, std::function<void()> action,
+                                  int nth) {
+    hooks_.push_back({op, pathPart, std::max(nth, 1), std::move(action)});
+}
+
+void FaultyFileSystem::RunHooks(Op op, const std::string& path, const std::string& otherPath) {
+    for (std::size_t i = 0; i < hooks_.size();) {
+        Hook& hook = hooks_[i];
+        bool matches = hook.op == op &&
+                       (Contains(path, hook.pathPart) || Contains(otherPath, hook.pathPart));
+        if (!matches || --hook.countdown > 0) {
+            ++i;
+            continue;
+        }
+        std::function<void()> action = std::move(hook.action);
+        hooks_.erase(hooks_.begin() + static_cast<std::ptrdiff_t>(i));
+        // The action may use this file system and arm new hooks.
+        action();
+    }
+}
+
 void FaultyFileSystem::DiskFullAfter(int64_t bytes) { diskRoom_ = std::max<int64_t>(bytes, 0); }
 
 void FaultyFileSystem::CrashAfter(int ops) { crashAfter_ = std::max(ops, 0); }
@@ -37,6 +58,7 @@ bool FaultyFileSystem::Survives() {
 
 std::optional<FaultyFileSystem::Fault> FaultyFileSystem::Trigger(Op op, const std::string& path,
                                                                  const std::string& otherPath) {
+    RunHooks(op, path, otherPath);
     std::optional<Fault> fired;
     for (auto it = faults_.begin(); it != faults_.end();) {
         bool matches = it->op == op &&

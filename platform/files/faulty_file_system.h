@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -35,6 +36,9 @@ public:
     void FailNext(Op op, const std::string& pathPart = "", int nth = 1);
     // The next write whose path contains `pathPart` writes only its first k bytes.
     void ShortWriteNext(int64_t k, const std::string& pathPart = "");
+    // Runs `action` just before the nth next call of `op` whose path contains `pathPart`: another
+    // workstation acting between two steps of this one. The call then goes on as usual.
+    void BeforeNext(Op op, const std::string& pathPart, std::function<void()> action, int nth = 1);
     // The disk holds only `bytes` more: a write beyond them is cut short, then writes fail.
     void DiskFullAfter(int64_t bytes);
     // After `ops` more calls (of any kind) the process "dies": every later call fails and
@@ -67,6 +71,15 @@ private:
         int64_t keepBytes;  // < 0: the call fails; otherwise a write keeps this many bytes
     };
 
+    struct Hook {
+        Op op;
+        std::string pathPart;
+        int countdown;
+        std::function<void()> action;
+    };
+
+    // Runs the hooks of `op` on this path whose countdown runs out.
+    void RunHooks(Op op, const std::string& path, const std::string& otherPath);
     // Counts the call towards the crash; false once crashed.
     bool Survives();
     // Counts the call towards every armed fault of `op` on its path; the faults whose
@@ -78,6 +91,7 @@ private:
 
     FileSystem& disk_;
     std::vector<Fault> faults_;
+    std::vector<Hook> hooks_;
     std::unordered_map<Handle, std::string> paths_;
     int64_t diskRoom_ = -1;  // -1: unlimited
     int crashAfter_ = -1;    // -1: no crash armed
