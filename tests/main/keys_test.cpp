@@ -330,5 +330,29 @@ TEST_F(KeysTest, PasteMovesTheFocusToTheNoteFirst) {
     EXPECT_TRUE(U().EntryChanged);
 }
 
+// The note's pop-up "Ausschneiden" while another control has the focus: the note takes the
+// focus first, so the cut runs inside a record edit of the shown entry and is saved when the
+// note is left; no false refusal, and no changed mark is left for the next entry.
+TEST_F(KeysTest, CutFromThePopupMenuRunsInsideARecordEdit) {
+    StartOn(true, RecordBytes(Entry("Hammer"), "Nagel\r\n") + RecordBytes(Entry("Zange")));
+    Select(0);
+    THaupt& h = Haupt();
+    user->run([&] { h.Memo1->SelectAll(); });
+
+    user->chooseMenu(Item("MenuItem46"));
+
+    EXPECT_TRUE(backend.Boxes().empty());
+    EXPECT_EQ(Focused(), h.Memo1);
+    EXPECT_EQ(h.Memo1->Text(), "");
+    user->focus(List());
+    EXPECT_EQ(Record(0), RecordBytes(Entry("Hammer")));
+
+    const auto stamp = disk.Stamp(Path(kData));
+    Select(1);
+    user->focus(*h.Edit1);
+    user->focus(List());
+    EXPECT_EQ(disk.Stamp(Path(kData)), stamp) << "the unchanged entry is not written";
+}
+
 }  // namespace
 }  // namespace quillox::testing

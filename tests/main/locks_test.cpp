@@ -238,5 +238,21 @@ TEST_F(LocksTest, AnAppendLocksTheByteBeyondTheTargetsEnd) {
     disk.Close(b);
 }
 
+// Right after the start of an empty category there is no entry to edit: typing into a field
+// and the note's date stamp say nothing and write nothing.
+TEST_F(LocksTest, WithoutAnEntryTypingIsNeitherRefusedNorWritten) {
+    StartWithEntries(false);
+    THaupt& h = Haupt();
+    user->focus(*h.Edit1);
+    user->type("X");
+    user->focus(*h.Memo1);
+    user->press(platform::forms::kbF7);
+    user->focus(*h.ListBox1);
+
+    EXPECT_TRUE(backend.Boxes().empty());
+    EXPECT_FALSE(U().EntryChanged);
+    EXPECT_EQ(ReadFile("MQQ0.MQT"), "");
+}
+
 }  // namespace
 }  // namespace quillox::testing

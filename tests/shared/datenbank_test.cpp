@@ -1,0 +1,137 @@
+// The data-file protocol, each rule with two workstations: two handles of the same file, whose
+// locks conflict like two machines' do.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "platform/files/file_test_fixture.h"
+#include "shared/datenbank.h"
+#include "shared/datensatz.h"
+
+namespace {
+
+using namespace quillox;
+using platform::files::FileStamp;
+using platform::files::Handle;
+using platform::files::OpenMode;
+using platform::files::testing_support::FileTestFixture;
+
+std::string Satz(const std::string& artikel, const std::string& notiz = "") {
+    TSatzPuffer s{"0", "Res", artikel, "1", "", "", "01.12.2026", "", "", ""};
+    return KopfBytes(s) + NotizFeld(notiz) + SatzEnde;
+}
+
+class DatenbankTest : public FileTestFixture {
+protected:
+    std::string Data() const { return Path("MQQ0.MQT"); }
+    Handle Schreiber() { return fs_.Open(Data(), OpenMode::WriteSharedCreate); }
+    TEigeneAenderung Schreibe(Handle h, int64_t r, const std::string& artikel) {
+        const std::string satz = Satz(artikel);
+        return SchreibeEigenenSatz(fs_, h, Data(), r, satz.substr(0, KopfLaenge),
+                                   satz.substr(KopfLaenge, NotizLaenge), 0);
+    }
+    std::vector<std::string> Dateien() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+            names.push_back(e.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+// An append counts the file's records under the write guard; a second workstation's append
+// waits until the first one's record is written and then counts it.
+TEST_F(DatenbankTest, AppendsCountUnderTheWriteGuardOneAfterTheOther) {
+    WriteFile(Data(), Satz("A") + Satz("B") + "x");  // an incomplete third record counts
+    Handle a = Schreiber();
+    Handle b = Schreiber();
+    ASSERT_EQ(AnhangBeginnen(fs_, a, 0), 3);
+    EXPECT_EQ(AnhangBeginnen(fs_, b, 0), -1);
+    EXPECT_TRUE(Schreibe(a, 3, "C").Geschrieben);
+    EXPECT_EQ(AnhangBeginnen(fs_, b, 0), 4);
+    SchreibWacheFreigeben(fs_, b);
+    fs_.Close(a);
+    fs_.Close(b);
+    EXPECT_EQ(ReadFile(Data()).size(), 4u * SatzLaenge);
+}
+
+// The remembered stamp follows an own write only when nobody else wrote since it was taken.
+TEST_F(DatenbankTest, AnOwnWriteNeverHidesAChangeMadeElsewhere) {
+    WriteFile(Data(), Satz("A"));
+    FileStamp gemerkt = fs_.Stamp(Data());
+    Handle a = Schreiber();
+    TEigeneAenderung eigene = Schreibe(a, 0, "A1");
+    NachEigenerAenderung(gemerkt, eigene);
+    EXPECT_EQ(gemerkt, fs_.Stamp(Data()));
+
+    Handle b = Schreiber();
+    Schreibe(b, 1, "B");  // the other workstation
+    const FileStamp vorDemFremden = gemerkt;
+    eigene = Schreibe(a, 0, "A2");
+    NachEigenerAenderung(gemerkt, eigene);
+    EXPECT_EQ(gemerkt, vorDemFremden) << "the other's change is still to be loaded";
+    fs_.Close(a);
+    fs_.Close(b);
+}
+
+TEST_F(DatenbankTest, ARecordsContentIsWhatItsTextsSay) {
+    WriteFile(Data(), Satz("A", "Notiz"));
+    Handle h = fs_.Open(Data(), OpenMode::ReadShared);
+    const TSatzInhalt gelesen = LeseInhalt(fs_, h, 0);
+    fs_.Close(h);
+    EXPECT_TRUE(gelesen.Vorhanden);
+    const std::string satz = Satz("A", "Notiz");
+    std::string andereReste = satz;
+    andereReste[KopfLaenge + 6] = 'x';  // behind the note's NUL
+    EXPECT_EQ(gelesen, TSatzInhalt::Geschrieben(andereReste.substr(0, KopfLaenge),
+                                                andereReste.substr(KopfLaenge, NotizLaenge)));
+    EXPECT_NE(gelesen, TSatzInhalt::Geschrieben(Satz("B").substr(0, KopfLaenge),
+                                                satz.substr(KopfLaenge, NotizLaenge)));
+    EXPECT_FALSE(LeseInhalt(fs_, Data(), 1).Vorhanden);
+}
+
+// The delete holds the file from its test until the compacted copy has taken its place: every
+// other open fails meanwhile, and the test fails while anybody else has the file open.
+TEST_F(DatenbankTest, TheDeleteKeepsTheFileToItselfUntilTheCopyTookItsPlace) {
+    WriteFile(Data(), Satz("A") + Satz("B") + Satz("C"));
+    {
+        Handle anderer = fs_.Open(Data(), OpenMode::ReadShared);
+        TLoeschung belegt(fs_, Data(), Path("Temp0.TMP."));
+        EXPECT_FALSE(belegt.Test(0));
+        fs_.Close(anderer);
+    }
+    const TSatzInhalt gesehen = LeseInhalt(fs_, Data(), 1);
+    TLoeschung loeschung(fs_, Data(), Path("Temp0.TMP."));
+    ASSERT_TRUE(loeschung.Test(0));
+    for (OpenMode mode : {OpenMode::ReadShared, OpenMode::ReadSharedCreate,
+                          OpenMode::WriteSharedCreate, OpenMode::ReadExclusive}) {
+        Handle h = fs_.Open(Data(), mode);
+        EXPECT_LT(h, 0);
+        fs_.Close(h);
+    }
+    EXPECT_TRUE(loeschung.SatzIst(1, gesehen));
+    const TEigeneAenderung aenderung = loeschung.Entfernen(1);
+    ASSERT_TRUE(aenderung.Geschrieben);
+    EXPECT_EQ(aenderung.Nachher, fs_.Stamp(Data()));
+    EXPECT_NE(aenderung.Vorher, aenderung.Nachher);
+    loeschung.Schliessen();
+    EXPECT_EQ(ReadFile(Data()), Satz("A") + Satz("C"));
+    EXPECT_EQ(Dateien(), std::vector<std::string>{"MQQ0.MQT"}) << "no temporary file left";
+}
+
+// The record the question named is compared under the delete's hold.
+TEST_F(DatenbankTest, TheDeleteTellsWhetherTheRecordIsStillTheOneSeen) {
+    WriteFile(Data(), Satz("A") + Satz("B"));
+    const TSatzInhalt gesehen = LeseInhalt(fs_, Data(), 1);
+    WriteFile(Data(), Satz("B"));  // another workstation deleted "A" meanwhile
+    TLoeschung loeschung(fs_, Data(), Path("Temp0.TMP."));
+    ASSERT_TRUE(loeschung.Test(0));
+    EXPECT_FALSE(loeschung.SatzIst(1, gesehen));
+    EXPECT_TRUE(loeschung.SatzIst(0, gesehen));
+}
+
+}  // namespace
