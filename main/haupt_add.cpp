@@ -62,7 +62,7 @@ void THaupt::AddEintrag(TObject*) {
         ListBox1->EndUpdate();
     }
 
-    U.WriteHandle = files.Open(U.DataFileName, OpenMode::WriteSharedCreate);
+    U.WriteHandle = OeffneDatenbank(files, U.DataFileName, OpenMode::WriteSharedCreate, U.LockZeit);
     const int64_t stelle = AnhangBeginnen(files, U.WriteHandle, U.LockZeit);
     if (stelle < 0) {
         // Another workstation deletes in the category just now, or the file cannot be

@@ -97,7 +97,7 @@ void THaupt::AnhangVerweigert(TObject*) {
 void THaupt::DragZiehlCountCheck() {
     U.TargetRecordCount = 0;
     auto& files = P.Environment.files;
-    const Handle h = files.Open(U.DataFileName, OpenMode::ReadSharedCreate);
+    const Handle h = OeffneDatenbank(files, U.DataFileName, OpenMode::ReadSharedCreate, U.LockZeit);
     if (h < 0) return;
     U.TargetRecordCount = static_cast<int32_t>(ZaehleSaetze(files, h));
     files.Close(h);

@@ -33,8 +33,11 @@ void THaupt::DeletEintrag(TObject* sender) {
     // entry is still at its line.
     if (U.RecordEditOpen) ListBox1->SetFocus();
 
-    // A change made elsewhere: the line may now hold another entry, so only reload.
-    if (files.Stamp(U.DataFileName) != U.DataFileAge) FileUPD();
+    // A change made elsewhere: the line may now hold another entry, so only reload. A delete
+    // without a question (a move's, whose entry was just appended elsewhere, or a drop on the
+    // button) goes on instead of ending silently: the test below deletes the entry only when
+    // the line still holds it, and tells the user otherwise.
+    if (!U.DeleteWithoutAsking && files.Stamp(U.DataFileName) != U.DataFileAge) FileUPD();
     U.TabEntryIndex[tab] = ListBox1->ItemIndex();
     if (U.TabEntryIndex[tab] == -1) {
         U.DeleteWithoutAsking = false;

@@ -49,7 +49,7 @@ void THaupt::FileUPD() {
     ListBox1->Clear();
     Memo1->Clear();
     const bool bestell = E.BestellListe[n];
-    const Handle h = files.Open(U.DataFileName, OpenMode::ReadSharedCreate);
+    const Handle h = OeffneDatenbank(files, U.DataFileName, OpenMode::ReadSharedCreate, U.LockZeit);
     // A file the open just created: its stamp, still before anything is read, is the one the
     // list shows.
     if (!U.DataFileAge.exists) U.DataFileAge = files.Stamp(U.DataFileName);
@@ -111,7 +111,7 @@ void THaupt::EingabeFocus(TObject*, int index) {
     // A record that cannot be read (the file cannot be opened, or it shrank elsewhere and no
     // longer has the line) reads as an empty head and note: the editors come out empty.
     TSatzBytes satz;
-    const Handle h = files.Open(U.DataFileName, OpenMode::ReadShared);
+    const Handle h = OeffneDatenbank(files, U.DataFileName, OpenMode::ReadShared, U.LockZeit);
     const bool gelesen = LeseSatz(files, h, U.TabEntryIndex[tab], satz) > 0;
     if (h >= 0) files.Close(h);
     U.GezeigterSatz = TSatzInhalt::Aus(satz, gelesen);
@@ -149,7 +149,7 @@ void THaupt::EingabeFocus(TObject*, int index) {
 
 bool THaupt::EintragWieGesehen(int zeile, const TSatzInhalt& gesehen) {
     if (zeile >= 0 && ListBox1->ItemIndex() == zeile && U.GezeigterSatz == gesehen &&
-        LeseInhalt(P.Environment.files, U.DataFileName, zeile) == gesehen) {
+        LeseInhalt(P.Environment.files, U.DataFileName, zeile, U.LockZeit) == gesehen) {
         return true;
     }
     // Another workstation changed or removed the entry, or the line now holds another one.

@@ -48,7 +48,7 @@ void THaupt::Lockon(TObject*) {
         ListBox1->SetItemIndex(U.TabEntryIndex[size_t(tab)]);
         if (Memo1->Focused()) ListBox1->PostFocus();
     }
-    U.WriteHandle = files.Open(U.DataFileName, OpenMode::WriteSharedCreate);
+    U.WriteHandle = OeffneDatenbank(files, U.DataFileName, OpenMode::WriteSharedCreate, U.LockZeit);
     U.GotRecordLock = U.AppendMode ? AnhangSperren() : SatzSperren(tab);
     U.RecordEditOpen = true;
 }
@@ -60,7 +60,7 @@ bool THaupt::SatzSperren(int tab) {
     // The lock may have come after a wait, or the change came within the same stamp step: the
     // editors may show an older version of the entry than the file now holds. Nothing typed
     // on that copy may be written; the first change is refused and the stored version shown.
-    if (LeseInhalt(files, U.DataFileName, r) == U.GezeigterSatz) return true;
+    if (LeseInhalt(files, U.DataFileName, r, U.LockZeit) == U.GezeigterSatz) return true;
     EntsperreSatz(files, U.WriteHandle, r);
     return false;
 }

@@ -1,11 +1,13 @@
 // The selection scan: the data files of the chosen categories, read-only and record by
 // record, without locks.
 
+#include "main/haupt_unit.h"
 #include "main/program.h"
 #include "reports/sel_aus.h"
 #include "reports/sel_fenst.h"
 #include "reports/sel_text.h"
 #include "shared/dateinamen.h"
+#include "shared/datenbank.h"
 #include "shared/datensatz.h"
 #include "shared/record_io.h"
 
@@ -62,7 +64,8 @@ void TSelFenst::Selektion() {
 void TSelFenst::ScanKategorie(int c) {
     platform::files::FileSystem& fs = P.Environment.files;
     const platform::files::Handle h =
-        fs.Open(DataFileName(P.HauptUnit.ProgPfad, c), platform::files::OpenMode::ReadShared);
+        OeffneDatenbank(fs, DataFileName(P.HauptUnit.ProgPfad, c),
+                        platform::files::OpenMode::ReadShared, THauptUnit::LockZeit);
     if (h < 0) return;
     const bool bestell = U.SelEinstellungen.BestellListe[size_t(c)];
     TSatzBytes bytes;

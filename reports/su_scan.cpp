@@ -3,11 +3,13 @@
 // record locks and writes nothing; others may write the files meanwhile.
 #include <string>
 
+#include "main/haupt_unit.h"
 #include "main/program.h"
 #include "platform/nls/upper.h"
 #include "reports/su_fenst.h"
 #include "reports/su_text.h"
 #include "shared/dateinamen.h"
+#include "shared/datenbank.h"
 #include "shared/datensatz.h"
 #include "shared/record_io.h"
 
@@ -84,7 +86,8 @@ void TSuFenst::Suchen(TObject*) {
 // ends the category.
 bool TSuFenst::KategorieTreffer() {
     auto& files = P.Environment.files;
-    SuDatei = files.Open(DataFileName(P.HauptUnit.ProgPfad, U.SuAktTab), OpenMode::ReadShared);
+    SuDatei = OeffneDatenbank(files, DataFileName(P.HauptUnit.ProgPfad, U.SuAktTab),
+                              OpenMode::ReadShared, THauptUnit::LockZeit);
     if (SuDatei < 0) return false;
     TSatzBytes satz;
     for (;;) {

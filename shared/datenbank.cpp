@@ -1,5 +1,9 @@
 #include "shared/datenbank.h"
 
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
 #include "shared/datensatz.h"
 
 namespace quillox {
@@ -49,8 +53,18 @@ TSatzInhalt LeseInhalt(FileSystem& fs, Handle h, int64_t r) {
     return TSatzInhalt::Aus(satz, vorhanden);
 }
 
-TSatzInhalt LeseInhalt(FileSystem& fs, const std::string& datei, int64_t r) {
-    const Handle h = fs.Open(datei, OpenMode::ReadShared);
+Handle OeffneDatenbank(FileSystem& fs, const std::string& datei, OpenMode mode, int wartezeit) {
+    using Clock = std::chrono::steady_clock;
+    const auto grenze = Clock::now() + std::chrono::milliseconds(wartezeit);
+    for (;;) {
+        const Handle h = fs.Open(datei, mode);
+        if (h != -EBUSY || Clock::now() >= grenze) return h;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+TSatzInhalt LeseInhalt(FileSystem& fs, const std::string& datei, int64_t r, int wartezeit) {
+    const Handle h = OeffneDatenbank(fs, datei, OpenMode::ReadShared, wartezeit);
     if (h < 0) return {};
     TSatzInhalt inhalt = LeseInhalt(fs, h, r);
     fs.Close(h);

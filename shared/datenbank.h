@@ -39,11 +39,18 @@ struct TSatzInhalt {
     bool operator==(const TSatzInhalt&) const = default;
 };
 
+// Opens a data file; while another workstation holds it for a delete, tries again for up to
+// `wartezeit` ms, as for a record lock (a compaction takes moments, not longer).
+platform::files::Handle OeffneDatenbank(platform::files::FileSystem& fs, const std::string& datei,
+                                        platform::files::OpenMode mode, int wartezeit);
+
 // Reads record r of the file through a handle that may read; a record the file does not have
 // is not `Vorhanden`.
 TSatzInhalt LeseInhalt(platform::files::FileSystem& fs, platform::files::Handle h, int64_t r);
-// The same through an open of its own (reading, sharing allowed, existing file only).
-TSatzInhalt LeseInhalt(platform::files::FileSystem& fs, const std::string& datei, int64_t r);
+// The same through an open of its own (reading, sharing allowed, existing file only, waiting
+// up to `wartezeit` ms for a delete elsewhere).
+TSatzInhalt LeseInhalt(platform::files::FileSystem& fs, const std::string& datei, int64_t r,
+                       int wartezeit);
 
 // The number of records of a file: its length divided by the record length, rounded up (an
 // incomplete last record counts). -1 when the length cannot be had.

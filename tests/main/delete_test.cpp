@@ -210,8 +210,6 @@ TEST_F(DeleteTest, FileChangedElsewhereIsOnlyReloaded) {
     StartOn(true, Records(3));
     Select(2);
     WriteFile(kData, Records(4));
-    // As a move sets it before it deletes.
-    U().DeleteWithoutAsking = true;
 
     user->click(DeleteButton());
 
@@ -219,7 +217,30 @@ TEST_F(DeleteTest, FileChangedElsewhereIsOnlyReloaded) {
     EXPECT_EQ(ReadFile(kData), Records(4));
     EXPECT_EQ(List().Items().Count(), 4);
     EXPECT_EQ(List().ItemIndex(), -1);
+}
+
+// A move's delete (as a move sets it before it deletes) does not end silently on a file
+// changed elsewhere: it deletes the entry when the line still holds it, and otherwise says so.
+TEST_F(DeleteTest, AMovesDeleteTakesItsEntryAlsoFromAFileChangedElsewhere) {
+    StartOn(true, Records(3));
+    Select(2);
+    WriteFile(kData, Records(4));
+    U().DeleteWithoutAsking = true;
+    user->click(DeleteButton());
+    EXPECT_TRUE(backend.Boxes().empty());
+    EXPECT_EQ(ReadFile(kData), Records(4, 2));
     EXPECT_FALSE(U().DeleteWithoutAsking);
+
+    // Another workstation deleted an earlier entry: the line holds the next one now.
+    Select(1);
+    WriteFile(kData, Eintrag(3));
+    U().DeleteWithoutAsking = true;
+    user->answerNext(TMsgResult::Ok);
+    user->click(DeleteButton());
+    ASSERT_EQ(backend.Boxes().size(), 1u);
+    EXPECT_EQ(backend.Boxes()[0].text,
+              Cp("Die Datenbank wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"));
+    EXPECT_EQ(ReadFile(kData), Eintrag(3));
 }
 
 // The edit is saved; the file changed elsewhere before the save, so the delete only reloads

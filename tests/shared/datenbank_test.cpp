@@ -91,7 +91,7 @@ TEST_F(DatenbankTest, ARecordsContentIsWhatItsTextsSay) {
                                                 andereReste.substr(KopfLaenge, NotizLaenge)));
     EXPECT_NE(gelesen, TSatzInhalt::Geschrieben(Satz("B").substr(0, KopfLaenge),
                                                 satz.substr(KopfLaenge, NotizLaenge)));
-    EXPECT_FALSE(LeseInhalt(fs_, Data(), 1).Vorhanden);
+    EXPECT_FALSE(LeseInhalt(fs_, Data(), 1, 0).Vorhanden);
 }
 
 // The delete holds the file from its test until the compacted copy has taken its place: every
@@ -104,7 +104,7 @@ TEST_F(DatenbankTest, TheDeleteKeepsTheFileToItselfUntilTheCopyTookItsPlace) {
         EXPECT_FALSE(belegt.Test(0));
         fs_.Close(anderer);
     }
-    const TSatzInhalt gesehen = LeseInhalt(fs_, Data(), 1);
+    const TSatzInhalt gesehen = LeseInhalt(fs_, Data(), 1, 0);
     TLoeschung loeschung(fs_, Data(), Path("Temp0.TMP."));
     ASSERT_TRUE(loeschung.Test(0));
     for (OpenMode mode : {OpenMode::ReadShared, OpenMode::ReadSharedCreate,
@@ -126,7 +126,7 @@ TEST_F(DatenbankTest, TheDeleteKeepsTheFileToItselfUntilTheCopyTookItsPlace) {
 // The record the question named is compared under the delete's hold.
 TEST_F(DatenbankTest, TheDeleteTellsWhetherTheRecordIsStillTheOneSeen) {
     WriteFile(Data(), Satz("A") + Satz("B"));
-    const TSatzInhalt gesehen = LeseInhalt(fs_, Data(), 1);
+    const TSatzInhalt gesehen = LeseInhalt(fs_, Data(), 1, 0);
     WriteFile(Data(), Satz("B"));  // another workstation deleted "A" meanwhile
     TLoeschung loeschung(fs_, Data(), Path("Temp0.TMP."));
     ASSERT_TRUE(loeschung.Test(0));
