@@ -86,9 +86,9 @@ public:
     virtual FileStamp Stamp(const std::string& path) = 0;
     virtual bool Delete(const std::string& path) = 0;
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
-    // The file that `path` stands for: every link on the way followed, as far as Replace may
-    // follow it. `path` unchanged when it is no link or names nothing; "" when a link on the
-    // way may not be followed (or the links do not end).
+    // The file that `path` stands for: every link on the way followed, as Replace follows
+    // it, to the path of a file or to a path where nothing is yet. `path` unchanged when it is
+    // no link; "" when a link on the way may not be followed (or the links do not end).
     virtual std::string Resolve(const std::string& path) = 0;
     // Puts the file `replacement` in the place of `target` in one step (the target never
     // disappears). The replacement first takes what the target was: its permission bits, its

@@ -3,9 +3,9 @@
 //
 // Handles are file descriptors of regular files only: a path is looked at before it is opened,
 // and opened without waiting, so that a FIFO or a device in a file's place is refused at once.
-// A small table remembers each handle's open mode, so that a
-// write through a reading handle or a read through the writing handle is refused (-1), and a
-// closed or foreign descriptor is no handle at all.
+// A small table remembers each handle's open mode, so that a write through a reading handle or
+// a read through the writing handle is refused (-1), and a closed or foreign descriptor is no
+// handle at all.
 //
 // Record locks are open-file-description locks (see ofd_lock.h): two handles conflict
 // whether they belong to two processes or to one. An exclusive lock needs a descriptor open
