@@ -71,8 +71,11 @@ void THaupt::RechIniLesen() {
     const TRechIniName name = RechIniName(U.ProgPfad, P.Environment.arguments);
     U.WorkstationTitle = name.workstationTitle;
     const TRechIniWerte w = LeseRechIni(P.Environment.files, name.fileName);
-    SetWidth(w.HauptWidth);
-    SetHeight(w.HauptHeight);
+    // A size beyond the screen (a hand-edited file) would put the window off the screen and
+    // cost its memory for nothing: it is brought within the screen, where the window is then
+    // centred.
+    SetWidth(std::min(w.HauptWidth, P.Application.ScreenWidth()));
+    SetHeight(std::min(w.HauptHeight, P.Application.ScreenHeight()));
     U.SizeNotiz = static_cast<int16_t>(w.SizeNotiz);
     U.SizeBestell = static_cast<int16_t>(w.SizeBestell);
     U.NotizRatio = static_cast<float>(Width()) / U.SizeNotiz;

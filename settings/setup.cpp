@@ -7,12 +7,15 @@
 #include <cmath>
 
 #include "main/program.h"
+#include "platform/nls/cp850_literal.h"
 #include "settings/setup_unit.h"
+#include "shared/boxes.h"
 #include "shared/einstellungen.h"
 
 namespace quillox {
 
 using namespace platform::forms;
+using namespace platform::nls::literals;
 
 TSetup::TSetup(TProgram& program, TApplication& app)
     : TWindow(program, app, "Setup", "TSetup"),
@@ -100,8 +103,13 @@ void TSetup::SetupOeffnen(TObject*) {
     if (ListBox1->Items().Count() < kMaxKategorien) BitBtn3->SetEnabled(true);
 }
 
-// The close is never refused: every way of leaving the dialog writes the file.
-void TSetup::SetupClosing(TObject*, TCloseAction&) { IniSchreib(); }
+// Every way of leaving the dialog writes the file. A file that could not be written keeps the
+// dialog open with the user's work, and says so; the next close tries again.
+void TSetup::SetupClosing(TObject*, TCloseAction& action) {
+    if (IniSchreib()) return;
+    ErrorBox(P.Application, "Die Einstellungen konnten nicht gespeichert werden !"_cp850);
+    action = TCloseAction::None;
+}
 
 void TSetup::SetupClose(TObject*) { Close(); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The settings dialog: a notebook with the categories page, the suppliers page and the
 // intervals page, and the "OK" button. The main window shows it modally; every close writes
-// the shared settings file from the dialog's lists, the settings tables and the spinners.
+// the shared settings file from the dialog's lists, the settings tables and the spinners, and
+// a close whose write failed leaves the dialog open.
 
 #include <string>
 
@@ -82,9 +83,8 @@ public:
     void LieferHinzu(platform::forms::TObject* sender);
 
     // Writes the shared settings file from the lists, the tables and the spinners
-    // (setup_writer.cpp). Throws platform::ini::EIniFile when the file cannot be read,
-    // created or written.
-    void IniSchreib();
+    // (setup_writer.cpp). False when the file could not be read, created or written.
+    bool IniSchreib();
 
 private:
     // Edit1 to Edit7: enabled on the entry-field colour, or disabled on light grey.

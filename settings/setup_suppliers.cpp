@@ -1,6 +1,8 @@
 // The suppliers page of the settings dialog: showing, renaming, adding and deleting
 // suppliers. The suppliers live in ListBox2, in their own order, until the close writes them.
 
+#include <string>
+
 #include "main/program.h"
 #include "platform/nls/cp850_literal.h"
 #include "settings/setup.h"
@@ -50,8 +52,15 @@ void TSetup::LieferLoeschen(TObject*) {
     BitBtn4->SetEnabled(ListBox2->ItemIndex() >= 0);
 }
 
-// Names are neither trimmed nor compared with the others: duplicates are allowed.
+// Names are neither trimmed nor compared with the others: duplicates are allowed. The settings
+// tables hold kMaxLieferanten suppliers, and the reader would drop any further one, so the
+// list takes no more.
 void TSetup::LieferHinzu(TObject*) {
+    if (ListBox2->Items().Count() >= kMaxLieferanten) {
+        ErrorBox(P.Application, "Es können höchstens "_cp850 + std::to_string(kMaxLieferanten) +
+                                    " Lieferanten eingetragen werden !");
+        return;
+    }
     const std::string name =
         P.Application.InputBox("MQ-Quillox  Neuen Lieferanten hinzufügen"_cp850,
                                "Bitte den Namen des neuen Lieferanten ein !"_cp850, "");

@@ -8,8 +8,9 @@
 
 namespace quillox {
 
-// The settings dialog keeps the number of categories at this or below.
-inline constexpr int kMaxKategorien = 99;
+// The settings dialog keeps the number of categories at this or below, one fewer than the
+// settings tables hold, so that the reader takes every category the dialog writes.
+inline constexpr int kMaxKategorien = kMaxTabs - 1;
 
 struct TSetupUnit {
     TEinstellungen Einstellungen;

@@ -26,9 +26,9 @@ std::string Key(const char* name, int index) { return name + std::to_string(inde
 
 int32_t Begrenzt(int32_t anzahl, int32_t tabelle) { return std::clamp(anzahl, 0, tabelle); }
 
-int32_t Intervall(const TIniFile& ini, const char* key, int32_t vorgabe) {
+int32_t Intervall(const TIniFile& ini, const char* key, int32_t vorgabe, int32_t kleinste) {
     int32_t ms = ini.ReadInteger(kProgrammSection, key, vorgabe);
-    return ms > 0 ? ms : vorgabe;
+    return ms > 0 ? ms : kleinste;
 }
 
 // A text of the file ends at its first NUL: a file edited by hand may hold one, and every
@@ -70,8 +70,8 @@ void LeseEinstellungen(platform::files::FileSystem& fs, const std::string& iniPa
         const char* vorgabe = j == 0 ? kVorgabeLieferant : "";
         e.LieferantListe[j] = LeseText(ini, kLieferSection, Key(kKeyLieferant, j), vorgabe);
     }
-    e.AutoSaveZeit = Intervall(ini, kKeyAutoSaveZeit, kVorgabeAutoSaveZeit);
-    e.AutoUPDZeit = Intervall(ini, kKeyAutoUPDZeit, kVorgabeAutoUPDZeit);
+    e.AutoSaveZeit = Intervall(ini, kKeyAutoSaveZeit, kVorgabeAutoSaveZeit, kKleinsteAutoSaveZeit);
+    e.AutoUPDZeit = Intervall(ini, kKeyAutoUPDZeit, kVorgabeAutoUPDZeit, kKleinsteAutoUPDZeit);
     // Nothing was written, so releasing does not rewrite the file.
     ini.Release();
 }

@@ -41,9 +41,10 @@ struct TEinstellungen {
 // Counts are limited to the tables (0 to 100 categories, 0 to 1000 suppliers); only the
 // entries below them are read. A category from index 2 on that lacks a key reads as an empty
 // name, the default captions and a clear order flag, as the settings dialog adds one; a
-// supplier from index 1 on reads as an empty name. An interval of 0 or below takes its
-// default. Throws platform::ini::EIniFile, leaving `e` unchanged, when the file can neither
-// be read nor created.
+// supplier from index 1 on reads as an empty name. An interval of 0 or below takes the
+// shortest one the settings dialog offers (einstellungen_keys.h). Throws
+// platform::ini::EIniFile, leaving `e` unchanged, when the file can neither be read nor
+// created (also when it is no regular file).
 void LeseEinstellungen(platform::files::FileSystem& fs, const std::string& iniPath,
                        TEinstellungen& e);
 

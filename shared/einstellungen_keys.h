@@ -33,6 +33,12 @@ inline constexpr const char* kVorgabeLieferant = "Marrowquist";
 inline constexpr int kVorgabeAutoSaveZeit = 30000;
 inline constexpr int kVorgabeAutoUPDZeit = 60000;
 
+// The shortest intervals the settings dialog offers (its spinners' lower bounds, in seconds,
+// times 1000). A file with an interval of 0 or below is read with these, so that the dialog
+// shows and writes back what the timers use.
+inline constexpr int kKleinsteAutoSaveZeit = 10000;
+inline constexpr int kKleinsteAutoUPDZeit = 30000;
+
 // The captions every category starts with: those of categories 0 and 1, and those the
 // settings dialog gives a category it adds.
 inline constexpr const char* kVorgabeEditText1 = "Artikel";

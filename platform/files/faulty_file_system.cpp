@@ -13,12 +13,12 @@ bool Contains(const std::string& path, const std::string& part) {
 
 FaultyFileSystem::FaultyFileSystem(FileSystem& disk) : disk_(disk) {}
 
-void FaultyFileSystem::FailNext(Op op, const std::string& pathPart, int nth) {
-    faults_.push_back({op, pathPart, std::max(nth, 1), -1});
+void FaultyFileSystem::FailNext(Op op, const std::string& pathPart, int nth, int error) {
+    faults_.push_back({op, pathPart, std::max(nth, 1), -1, error});
 }
 
 void FaultyFileSystem::ShortWriteNext(int64_t k, const std::string& pathPart) {
-    faults_.push_back({Op::Write, pathPart, 1, std::max<int64_t>(k, 0)});
+    faults_.push_back({Op::Write, pathPart, 1, std::max<int64_t>(k, 0), kInjectedError});
 }
 
 void FaultyFileSystem::BeforeNext(Op op, const std::string& pathPart, std::function<void()> action,
@@ -77,20 +77,26 @@ bool FaultyFileSystem::Passes(Op op, const std::string& path, const std::string&
     return Survives() && !Trigger(op, path, otherPath);
 }
 
+int FaultyFileSystem::OpenFault(const std::string& path) {
+    if (!Survives()) return kInjectedError;
+    if (auto fault = Trigger(Op::Open, path)) return fault->error;
+    return 0;
+}
+
 std::string FaultyFileSystem::PathOf(Handle h) const {
     auto found = paths_.find(h);
     return found == paths_.end() ? std::string() : found->second;
 }
 
 Handle FaultyFileSystem::Open(const std::string& path, OpenMode mode) {
-    if (!Passes(Op::Open, path)) return -kInjectedError;
+    if (int error = OpenFault(path)) return -error;
     Handle h = disk_.Open(path, mode);
     if (h >= 0) paths_[h] = path;
     return h;
 }
 
 Handle FaultyFileSystem::CreateTemporary(const std::string& prefix, std::string& createdPath) {
-    if (!Passes(Op::Open, prefix)) return -kInjectedError;
+    if (int error = OpenFault(prefix)) return -error;
     Handle h = disk_.CreateTemporary(prefix, createdPath);
     if (h >= 0) paths_[h] = createdPath;
     return h;
@@ -127,6 +133,10 @@ int64_t FaultyFileSystem::Size(Handle h) {
     return disk_.Size(h);
 }
 
+bool FaultyFileSystem::Truncate(Handle h, int64_t length) {
+    return Passes(Op::Truncate, PathOf(h)) && disk_.Truncate(h, length);
+}
+
 bool FaultyFileSystem::Flush(Handle h) {
     return Passes(Op::Flush, PathOf(h)) && disk_.Flush(h);
 }
@@ -156,6 +166,11 @@ bool FaultyFileSystem::Delete(const std::string& path) {
 
 bool FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
     return Passes(Op::Rename, from, to) && disk_.Rename(from, to);
+}
+
+std::string FaultyFileSystem::Resolve(const std::string& path) {
+    if (!Survives()) return "";
+    return disk_.Resolve(path);
 }
 
 bool FaultyFileSystem::Replace(const std::string& replacement, const std::string& target) {

@@ -1,7 +1,7 @@
 #pragma once
 // A file system for tests that passes every call on to another one and injects faults into
-// chosen calls: a failed open, write, flush, rename, replace or delete, a short write, a full
-// disk, and a crash after which nothing more reaches the disk.
+// chosen calls: a failed open (with a chosen error), write, truncate, flush, rename, replace or
+// delete, a short write, a full disk, and a crash after which nothing more reaches the disk.
 //
 //     PosixFileSystem disk;
 //     FaultyFileSystem fs(disk);
@@ -24,16 +24,21 @@ namespace platform::files {
 
 class FaultyFileSystem final : public FileSystem {
 public:
-    enum class Op { Open, Read, Write, Seek, Size, Flush, Lock, Unlock, Stamp, Delete, Rename, Replace };
+    enum class Op {
+        Open, Read, Write, Seek, Size, Truncate, Flush, Lock, Unlock, Stamp, Delete, Rename,
+        Replace
+    };
 
-    // The error an injected open failure returns, negated.
+    // The error an injected open failure returns, negated, unless the fault names another.
     static constexpr int kInjectedError = EIO;
 
     explicit FaultyFileSystem(FileSystem& disk);
 
     // The nth next call of `op` whose path contains `pathPart` fails ("" matches every path;
     // a handle's path is the one it was opened with; Rename and Replace match either path).
-    void FailNext(Op op, const std::string& pathPart = "", int nth = 1);
+    // A failed open gives the handle -error.
+    void FailNext(Op op, const std::string& pathPart = "", int nth = 1,
+                  int error = kInjectedError);
     // The next write whose path contains `pathPart` writes only its first k bytes.
     void ShortWriteNext(int64_t k, const std::string& pathPart = "");
     // Runs `action` just before the nth next call of `op` whose path contains `pathPart`: another
@@ -54,6 +59,7 @@ public:
     int64_t Write(Handle h, const void* buffer, int64_t n) override;
     int64_t Seek(Handle h, int64_t offset, Origin origin) override;
     int64_t Size(Handle h) override;
+    bool Truncate(Handle h, int64_t length) override;
     bool Flush(Handle h) override;
     void Close(Handle h) override;
     bool Lock(Handle h, int64_t offset, int64_t length, int waitMs) override;
@@ -61,6 +67,8 @@ public:
     FileStamp Stamp(const std::string& path) override;
     bool Delete(const std::string& path) override;
     bool Rename(const std::string& from, const std::string& to) override;
+    // Passed on; after the crash "" (nothing may be followed any more).
+    std::string Resolve(const std::string& path) override;
     bool Replace(const std::string& replacement, const std::string& target) override;
 
 private:
@@ -69,6 +77,7 @@ private:
         std::string pathPart;
         int countdown;
         int64_t keepBytes;  // < 0: the call fails; otherwise a write keeps this many bytes
+        int error;          // the error of a failed open
     };
 
     struct Hook {
@@ -87,6 +96,8 @@ private:
     std::optional<Fault> Trigger(Op op, const std::string& path, const std::string& otherPath = {});
     // The call survives the crash and no fault of `op` hits it.
     bool Passes(Op op, const std::string& path, const std::string& otherPath = {});
+    // 0 when an open of `path` passes; otherwise the error it fails with.
+    int OpenFault(const std::string& path);
     std::string PathOf(Handle h) const;
 
     FileSystem& disk_;

@@ -4,6 +4,15 @@
 //
 // No operation throws. Failures come back as results: a negative handle (the error code,
 // negated), -1 for a byte count or a position, false for a lock, delete, rename or replace.
+//
+// Only regular files are opened. A path that names anything else (a directory, a FIFO, a
+// device, a socket, also through a link) is a file that cannot be opened, and no open waits
+// for it.
+//
+// Symbolic links are followed where the path is opened. Where a file is replaced, a link is
+// followed only when it belongs to the process's user or to the owner of the directory it
+// stands in (the rule Linux applies in sticky shared directories), so that a link which
+// somebody else planted in a shared directory never redirects the write.
 
 #include <cstdint>
 #include <string>
@@ -61,6 +70,9 @@ public:
     virtual int64_t Seek(Handle h, int64_t offset, Origin origin) = 0;
     // The file's present length in bytes; -1 on failure.
     virtual int64_t Size(Handle h) = 0;
+    // Cuts the file (or extends it with zeros) to `length` bytes; false on failure (also for a
+    // handle that may not write).
+    virtual bool Truncate(Handle h, int64_t length) = 0;
     // Pushes what was written to the disk; false when that failed.
     virtual bool Flush(Handle h) = 0;
     // Closing releases every lock taken through the handle. A failure is ignored.
@@ -74,8 +86,17 @@ public:
     virtual FileStamp Stamp(const std::string& path) = 0;
     virtual bool Delete(const std::string& path) = 0;
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    // The file that `path` stands for: every link on the way followed, as Replace follows
+    // it, to the path of a file or to a path where nothing is yet. `path` unchanged when it is
+    // no link; "" when a link on the way may not be followed (or the links do not end).
+    virtual std::string Resolve(const std::string& path) = 0;
     // Puts the file `replacement` in the place of `target` in one step (the target never
-    // disappears). On failure the target is left whole.
+    // disappears). The replacement first takes what the target was: its permission bits, its
+    // group and, where the process may set it, its owner; a target that does not exist yet
+    // gives the permissions a newly created file gets. A link as the target stays and the file
+    // it names is replaced (see Resolve). Fails, leaving the target whole, when the target
+    // is no regular file, is a link that may not be followed, or keeps a group the process
+    // cannot give the replacement.
     virtual bool Replace(const std::string& replacement, const std::string& target) = 0;
 };
 

@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/files/ofd_lock.h"
 
@@ -61,9 +63,16 @@ int OpenRetrying(const char* path, int flags, mode_t permissions = 0666) {
     }
 }
 
-bool IsDirectory(int fd) {
+// 0 for a regular file; otherwise the error that an open of it gives.
+int NotRegularError(const struct stat& info) {
+    if (S_ISREG(info.st_mode)) return 0;
+    return S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
+}
+
+int NotRegularError(int fd) {
     struct stat info {};
-    return fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+    if (fstat(fd, &info) != 0) return errno;
+    return NotRegularError(info);
 }
 
 bool SyncPath(const std::string& path, int flags) {
@@ -86,15 +95,86 @@ bool LinkThenUnlink(const std::string& from, const std::string& to) {
     return false;
 }
 
+// A link may be followed when it belongs to the process's user or to the owner of the
+// directory it stands in: nobody else can redirect a write through it.
+bool MayFollow(const std::string& link, const struct stat& linkInfo) {
+    if (linkInfo.st_uid == geteuid()) return true;
+    struct stat directory {};
+    return ::stat(DirectoryOf(link).c_str(), &directory) == 0 &&
+           directory.st_uid == linkInfo.st_uid;
+}
+
+// The most links one path may pass through, as the kernel counts them.
+constexpr int kMaxLinks = 40;
+
+std::string FollowLinks(std::string path) {
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        if (hop == kMaxLinks || !MayFollow(path, info)) return "";
+        std::error_code error;
+        std::filesystem::path next = std::filesystem::read_symlink(path, error);
+        if (error) return "";
+        if (next.is_relative()) next = std::filesystem::path(DirectoryOf(path)) / next;
+        path = next.string();
+    }
+    return "";
+}
+
+// The permission bits the process's umask leaves of 0666, as a newly created file gets them.
+mode_t NewFileMode() {
+    mode_t mask = 022;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) != 0) continue;
+        mask = static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+        break;
+    }
+    return 0666 & ~mask;
+}
+
+// The replacement `fd` gets what the regular file `file` is: group, owner where the process
+// may set it, and permission bits (after the owner, whose change clears set-id bits). A file
+// that is not there yet gives the permissions of a new file.
+bool TakeIdentity(int fd, const std::string& file) {
+    struct stat old {};
+    if (::lstat(file.c_str(), &old) != 0) {
+        return errno == ENOENT && fchmod(fd, NewFileMode()) == 0;
+    }
+    if (!S_ISREG(old.st_mode)) return false;
+    if (fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        return false;
+    }
+    return fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// Whether `path` names the very file that `fd` has open.
+bool IsFileOf(const std::string& path, int fd) {
+    struct stat named {};
+    struct stat opened {};
+    return ::lstat(path.c_str(), &named) == 0 && fstat(fd, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
 }  // namespace
 
+// Anything but a regular file is refused before it is opened, so that opening a device has no
+// effect on it; O_NONBLOCK keeps a FIFO that takes a file's place in the meantime from holding
+// the open until somebody opens its other end.
 Handle PosixFileSystem::Open(const std::string& path, OpenMode mode) {
-    int fd = OpenRetrying(path.c_str(), OpenFlags(mode));
-    if (fd < 0) return -errno;
-    if (IsDirectory(fd)) {
-        ::close(fd);
-        return -EISDIR;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (int error = NotRegularError(info)) return -error;
     }
+    int fd = OpenRetrying(path.c_str(), OpenFlags(mode) | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return -errno;
+    if (int error = NotRegularError(fd)) {
+        ::close(fd);
+        return -error;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return Register(fd, mode);
 }
 
@@ -166,6 +246,15 @@ int64_t PosixFileSystem::Size(Handle h) {
     return info.st_size;
 }
 
+bool PosixFileSystem::Truncate(Handle h, int64_t length) {
+    auto mode = ModeOf(h);
+    if (!mode || !MayWrite(*mode) || length < 0) return false;
+    while (ftruncate(h, length) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
 bool PosixFileSystem::Flush(Handle h) {
     if (!ModeOf(h)) return false;
     return fsync(h) == 0;
@@ -214,11 +303,22 @@ bool PosixFileSystem::Rename(const std::string& from, const std::string& to) {
     return false;
 }
 
+std::string PosixFileSystem::Resolve(const std::string& path) { return FollowLinks(path); }
+
 bool PosixFileSystem::Replace(const std::string& replacement, const std::string& target) {
-    if (!SyncPath(replacement, O_RDONLY)) return false;
-    if (::rename(replacement.c_str(), target.c_str()) != 0) return false;
+    const std::string file = FollowLinks(target);
+    if (file.empty()) return false;
+    int fd = OpenRetrying(replacement.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    bool replaced = NotRegularError(fd) == 0 && TakeIdentity(fd, file) && fsync(fd) == 0 &&
+                    ::rename(replacement.c_str(), file.c_str()) == 0;
+    // Somebody who may write the directory can put another file under the replacement's name
+    // before the rename; that is no success.
+    if (replaced) replaced = IsFileOf(file, fd);
+    ::close(fd);
+    if (!replaced) return false;
     // The target is replaced now; a failed flush of the directory cannot undo that.
-    SyncPath(DirectoryOf(target), O_RDONLY | O_DIRECTORY);
+    SyncPath(DirectoryOf(file), O_RDONLY | O_DIRECTORY);
     return true;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The file services on Linux.
 //
-// Handles are file descriptors. A small table remembers each handle's open mode, so that a
-// write through a reading handle or a read through the writing handle is refused (-1), and a
-// closed or foreign descriptor is no handle at all.
+// Handles are file descriptors of regular files only: a path is looked at before it is opened,
+// and opened without waiting, so that a FIFO or a device in a file's place is refused at once.
+// A small table remembers each handle's open mode, so that a write through a reading handle or
+// a read through the writing handle is refused (-1), and a closed or foreign descriptor is no
+// handle at all.
 //
 // Record locks are open-file-description locks (see ofd_lock.h): two handles conflict
 // whether they belong to two processes or to one. An exclusive lock needs a descriptor open
@@ -38,6 +40,7 @@ public:
     int64_t Write(Handle h, const void* buffer, int64_t n) override;
     int64_t Seek(Handle h, int64_t offset, Origin origin) override;
     int64_t Size(Handle h) override;
+    bool Truncate(Handle h, int64_t length) override;
     bool Flush(Handle h) override;
     void Close(Handle h) override;
 
@@ -51,8 +54,11 @@ public:
     bool Delete(const std::string& path) override;
     // Refuses an existing target, as the desktop platform did.
     bool Rename(const std::string& from, const std::string& to) override;
-    // Flushes the replacement to the disk, renames it over the target in one step, then
-    // flushes the directory.
+    std::string Resolve(const std::string& path) override;
+    // Gives the replacement the target's identity through its descriptor, flushes it to the
+    // disk, renames it over the target in one step, then flushes the directory. False also
+    // when, after the rename, the target is not the replacement's file (somebody put another
+    // file under the replacement's name in the meantime).
     bool Replace(const std::string& replacement, const std::string& target) override;
 
 private:

@@ -1,9 +1,8 @@
 #include "platform/ini/ini_file.h"
 
-#include <unistd.h>
-
-#include <string>
+#include <cerrno>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/ini/ini_error.h"
@@ -41,26 +40,20 @@ bool WriteAll(FileSystem& fs, Handle h, const std::string& text) {
     return true;
 }
 
-// Whether a file could be created at `path`: it is created and deleted again at once.
-bool CanCreate(FileSystem& fs, const std::string& path) {
-    Handle h = fs.Open(path, OpenMode::WriteSharedCreate);
+// Whether a file could be created beside `file`: a temporary file of its own is created there
+// and deleted again at once, so that the probe can never remove a settings file that another
+// workstation wrote in the meantime.
+bool CanCreateBeside(FileSystem& fs, const std::string& file) {
+    std::string probe;
+    Handle h = fs.CreateTemporary(file + ".", probe);
     if (h < 0) return false;
     fs.Close(h);
-    fs.Delete(path);
+    fs.Delete(probe);
     return true;
 }
 
-// Makes sure nothing is at `path`, so that a file created there starts empty.
-bool Clear(FileSystem& fs, const std::string& path) {
-    return fs.Delete(path) || !fs.Stamp(path).exists;
-}
-
-// The host name followed by ".", or nothing when it is unknown.
-std::string HostName() {
-    char name[256] = {};
-    if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "";
-    return std::string(name) + ".";
-}
+// The temporary file cannot be created for want of permission: the directory is not writable.
+bool NoRightToCreate(Handle h) { return h == -EACCES || h == -EPERM; }
 
 }  // namespace
 
@@ -73,12 +66,11 @@ TIniFile::TIniFile(FileSystem& fs, std::string path) : fs_(fs), path_(std::move(
         sections_ = ParseIni(*text);
         return;
     }
-    // A file that is there but cannot be opened is neither read nor touched.
+    // A file that is there but cannot be opened (also one that is no regular file) is neither
+    // read nor touched.
     if (fs_.Stamp(path_).exists) throw EIniFile();
-    // The probe uses the temporary name, so that it can never remove a settings file that
-    // another workstation wrote in the meantime; it checks the same directory.
-    std::string probe = TempPath();
-    if (!Clear(fs_, probe) || !CanCreate(fs_, probe)) throw EIniFile();
+    const std::string file = fs_.Resolve(path_);
+    if (file.empty() || !CanCreateBeside(fs_, file)) throw EIniFile();
 }
 
 TIniFile::~TIniFile() {
@@ -149,22 +141,34 @@ bool TIniFile::Release() {
     return true;
 }
 
+// The temporary file is written beside the file itself (behind a link, beside the file the
+// link names), so that the replacement stays in one directory.
 bool TIniFile::WriteFile() const {
-    std::string temp = TempPath();
-    if (!Clear(fs_, temp)) return false;
-    Handle h = fs_.Open(temp, OpenMode::WriteSharedCreate);
+    const std::string file = fs_.Resolve(path_);
+    if (file.empty()) return false;
+    const std::string text = FormatIni(sections_);
+    std::string temp;
+    Handle h = fs_.CreateTemporary(file + ".", temp);
+    if (NoRightToCreate(h)) return RewriteInPlace(file, text);
     if (h < 0) return false;
-    bool written = WriteAll(fs_, h, FormatIni(sections_)) && fs_.Flush(h);
+    bool written = WriteAll(fs_, h, text) && fs_.Flush(h);
     fs_.Close(h);
-    if (written && fs_.Replace(temp, path_)) return true;
+    if (written && fs_.Replace(temp, file)) return true;
     fs_.Delete(temp);
     return false;
 }
 
-// Next to the file and unique per process: the host name and the process id, so that
-// workstations sharing the directory never use the same temporary file.
-std::string TIniFile::TempPath() const {
-    return path_ + "." + HostName() + std::to_string(getpid()) + ".tmp";
+// A file that may be written in a directory that may not is rewritten rather than not at all:
+// overwritten from its start, then cut to the new length, then flushed. Until that is done a
+// reader can see the new text's beginning followed by the rest of the old one; the file is
+// never shorter than the new text, and a text no longer than the old needs no new room.
+bool TIniFile::RewriteInPlace(const std::string& file, const std::string& text) const {
+    Handle h = fs_.Open(file, OpenMode::WriteSharedCreate);
+    if (h < 0) return false;
+    bool written = WriteAll(fs_, h, text) &&
+                   fs_.Truncate(h, static_cast<int64_t>(text.size())) && fs_.Flush(h);
+    fs_.Close(h);
+    return written;
 }
 
 }  // namespace platform::ini

@@ -43,15 +43,18 @@ public:
     // Removes the section with all its entries; written again, it comes after the others.
     void EraseSection(const std::string& section);
 
-    // Writes the whole file when something was written or erased: into a temporary file next
-    // to it, which then replaces it in one step, so the file is never left half written.
-    // False when that failed (the file is then as before); true otherwise.
+    // Writes the whole file when something was written or erased: into a new temporary file
+    // beside it, which then takes its place in one step with the file's permission bits,
+    // group and owner, so the file is never left half written. A link keeps pointing where
+    // it pointed, and the file it names gets the text. In a directory where no temporary file
+    // may be created the file itself is overwritten instead. False when the file could not be
+    // written (after a failed replacement the file is as before); true otherwise.
     bool Release();
 
 private:
     const IniEntry* Find(const std::string& section, const std::string& key) const;
     bool WriteFile() const;
-    std::string TempPath() const;
+    bool RewriteInPlace(const std::string& file, const std::string& text) const;
 
     files::FileSystem& fs_;
     std::string path_;

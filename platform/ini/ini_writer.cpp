@@ -21,7 +21,10 @@ void AppendSection(std::string& text, const IniSection& section) {
 
 std::string FormatIni(const IniSections& sections) {
     std::string text;
-    if (const IniSection* nameless = FindSection(sections, "")) AppendSection(text, *nameless);
+    // Without entries it would be a lone empty line, which the next reading drops: a rewrite
+    // of a file just written must change nothing.
+    const IniSection* nameless = FindSection(sections, "");
+    if (nameless != nullptr && !nameless->entries.empty()) AppendSection(text, *nameless);
     for (const IniSection& section : sections) {
         if (!section.name.empty()) AppendSection(text, section);
     }

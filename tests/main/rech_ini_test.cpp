@@ -101,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValuesCase{"beyond 16 bits", RechIni(700, 500, "32768", "-40000"), 700, 500, 320, 147},
         ValuesCase{"the largest 16-bit width", RechIni(700, 500, "32767", "147"), 700, 500,
                    32767, 147},
-        ValuesCase{"a window without size", RechIni(0, -3, "320", "147"), 635, 475, 320, 147}),
+        ValuesCase{"a window without size", RechIni(0, -3, "320", "147"), 635, 475, 320, 147},
+        ValuesCase{"the size of the screen", RechIni(1024, 768, "320", "147"), 1024, 768, 320,
+                   147},
+        ValuesCase{"beyond the screen", RechIni(40000, 1000000000, "320", "147"), 1024, 768,
+                   320, 147}),
     [](const ::testing::TestParamInfo<ValuesCase>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) {
@@ -109,6 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// The headless screen is 1024 x 768 pixels: the whole window lies on it.
+TEST_F(ProgramTest, AWindowBeyondTheScreenIsPlacedOnTheScreen) {
+    WriteFile("ZERARUR.INI", RechIni(40000, 5000, "320", "147"));
+    Start();
+    EXPECT_GE(Haupt().Left(), 0);
+    EXPECT_GE(Haupt().Bottom(), 0);
+    EXPECT_LE(Haupt().Left() + Haupt().Width(), backend.screenWidth);
+    EXPECT_LE(Haupt().Bottom() + Haupt().Height(), backend.screenHeight);
+}
 
 TEST_F(ProgramTest, AnUnreadableWorkstationFileGivesTheDefaultsWithoutAMessage) {
     onFaultyDisk = true;

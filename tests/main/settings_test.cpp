@@ -67,7 +67,9 @@ TEST_F(ProgramTest, SettingsFileFillsTabsSuppliersAndTimers) {
     EXPECT_EQ(ReadFile("MQQLOX.INI"), kDreiKategorien) << "reading never rewrites the file";
 }
 
-TEST_F(ProgramTest, HugeCountsStopAtTheTablesAndBadIntervalsTakeTheDefaults) {
+// An interval of 0 or below takes the shortest one the settings dialog offers, which the
+// dialog then shows and writes back.
+TEST_F(ProgramTest, HugeCountsStopAtTheTablesAndBadIntervalsTakeTheShortestOnes) {
     WriteFile("MQQLOX.INI",
               "[TabsSection]\r\nTabAnzahl=5000\r\n"
               "[LieferSection]\r\nLieferAnzahl=99999\r\n"
@@ -76,8 +78,8 @@ TEST_F(ProgramTest, HugeCountsStopAtTheTablesAndBadIntervalsTakeTheDefaults) {
     EXPECT_EQ(Haupt().TabSet1->Tabs().Count(), 100);
     EXPECT_EQ(Haupt().ComboBox1->Items().Count(), 1000);
     EXPECT_EQ(Haupt().ComboBox1->DropDownCount(), 23);
-    EXPECT_EQ(Haupt().AutoSTimer->Interval(), 30000);
-    EXPECT_EQ(Haupt().AutoUPDTimer->Interval(), 60000);
+    EXPECT_EQ(Haupt().AutoSTimer->Interval(), 10000);
+    EXPECT_EQ(Haupt().AutoUPDTimer->Interval(), 30000);
 }
 
 // --- the settings dialog ---

@@ -8,6 +8,7 @@
 #include "platform/forms/menu.h"
 #include "platform/ini/ini_file.h"
 #include "settings/setup.h"
+#include "shared/einstellungen_keys.h"
 #include "program_fixture.h"
 
 namespace quillox::testing {
@@ -196,22 +197,63 @@ TEST_F(SetupDialogTest, EveryShowingStartsWithoutSelection) {
     });
 }
 
-// A file that cannot be written is reported; the dialog stays open with the user's work, and
-// the next "OK" writes it.
-TEST_F(SetupDialogTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen) {
-    onFaultyDisk = true;
-    TProgram& p = Start();
-    user->whenModal([&] {
-        faults.FailNext(FaultyFileSystem::Op::Replace, "MQQLOX.INI");
-        user->answerNext(TMsgResult::No);
-        Ok();
-        EXPECT_TRUE(p.Setup->Visible());
-    });
-    Dialog([&] { Ok(); });
-
+// The error box of the system: a beep of 1000 Hz for 200 ms, then "Fehler" with OK.
+void ExpectErrorBox(const platform::headless::HeadlessBackend& backend, const std::string& text) {
     ASSERT_EQ(backend.Boxes().size(), 1u);
-    EXPECT_TRUE(backend.Boxes()[0].text.starts_with(Cp("Ini-File kann nicht geöffnet werden.")));
-    EXPECT_EQ(Tabs("TabAnzahl"), "2");
+    EXPECT_EQ(backend.Boxes()[0].text, text);
+    EXPECT_EQ(backend.Boxes()[0].title, "Fehler");
+    EXPECT_EQ(backend.Boxes()[0].buttons, platform::forms::TMsgButtons::Ok);
+    ASSERT_EQ(backend.Beeps().size(), 1u);
+    EXPECT_EQ(backend.Beeps()[0].frequencyHz, 1000);
+    EXPECT_EQ(backend.Beeps()[0].durationMs, 200);
+}
+
+// A file that cannot be written (or, at the close, not even opened) is reported in an error
+// box; the dialog stays open with the user's work, and the next "OK" writes it.
+TEST_F(SetupDialogTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen) {
+    const std::function<void(FaultyFileSystem&)> faults_[] = {
+        [](FaultyFileSystem& fs) { fs.FailNext(FaultyFileSystem::Op::Replace, "MQQLOX.INI"); },
+        [](FaultyFileSystem& fs) { fs.FailNext(FaultyFileSystem::Op::Open, "MQQLOX.INI"); },
+    };
+    for (const auto& arm : faults_) {
+        WriteFile("MQQLOX.INI", Kategorien(2));
+        onFaultyDisk = true;
+        TProgram& p = Start();
+        backend.ClearRecords();
+        Dialog([&] {
+            user->inputNext("Lager");
+            user->click(*S().BitBtn3);
+            arm(faults);
+            Ok();
+            EXPECT_TRUE(p.Setup->Visible());
+            EXPECT_EQ(Zeilen(S().ListBox1->Items()), (std::vector<std::string>{"Kat0", "Kat1", "Lager"}));
+            Ok();
+        });
+        EXPECT_FALSE(p.Setup->Visible());
+        ExpectErrorBox(backend, "Die Einstellungen konnten nicht gespeichert werden !");
+        EXPECT_EQ(Tabs("TabAnzahl"), "3");
+        EXPECT_EQ(Tabs("TabNr2"), "Lager");
+    }
+}
+
+// Intervals of 0 and below are read as the spinners' lower bounds, so that the timers, the
+// dialog and the file it writes agree.
+TEST_F(SetupDialogTest, IntervalsOfZeroAndBelowAreTheSpinnersLowerBounds) {
+    WriteFile("MQQLOX.INI", "[ProgrammSection]\r\nAutoSaveZeit=0\r\nAutoUPDZeit=-5\r\n");
+    Start();
+    EXPECT_EQ(Haupt().AutoSTimer->Interval(), 10000);
+    EXPECT_EQ(Haupt().AutoUPDTimer->Interval(), 30000);
+    Dialog([&] {
+        EXPECT_EQ(S().UpDown1->Position(), S().UpDown1->Min());
+        EXPECT_EQ(S().UpDown2->Position(), S().UpDown2->Min());
+        EXPECT_EQ(S().UpDown1->Min() * 1000, kKleinsteAutoSaveZeit);
+        EXPECT_EQ(S().UpDown2->Min() * 1000, kKleinsteAutoUPDZeit);
+        Ok();
+    });
+    EXPECT_EQ(Wert("ProgrammSection", "AutoSaveZeit"), "10000");
+    EXPECT_EQ(Wert("ProgrammSection", "AutoUPDZeit"), "30000");
+    EXPECT_EQ(Haupt().AutoSTimer->Interval(), 10000);
+    EXPECT_EQ(Haupt().AutoUPDTimer->Interval(), 30000);
 }
 
 // --- the categories page ---
@@ -385,6 +427,24 @@ TEST_F(SetupDialogTest, NinetyNineCategoriesAreTheLimit) {
 }
 
 // --- the suppliers page ---
+
+// The settings tables hold 1000 suppliers: a 1001st is refused with a message before its name
+// is asked for (the script has no input box), so the file never names one the reader drops.
+TEST_F(SetupDialogTest, AThousandSuppliersAreTheLimit) {
+    std::vector<std::string> namen;
+    for (int j = 0; j < 1000; ++j) namen.push_back("L" + std::to_string(j));
+    WriteFile("MQQLOX.INI", Lieferanten(namen));
+    Start();
+    Dialog([&] {
+        user->selectPage(*S().TabbedNotebook1, 1);
+        user->click(*S().BitBtn5);
+        EXPECT_EQ(S().ListBox2->Items().Count(), 1000);
+        Ok();
+    });
+    ExpectErrorBox(backend, Cp("Es können höchstens 1000 Lieferanten eingetragen werden !"));
+    EXPECT_EQ(Liefer("LieferAnzahl"), "1000");
+    EXPECT_EQ(program->SetupUnit.Einstellungen.LieferAnzahl, 1000);
+}
 
 class SupplierTest : public SetupDialogTest {
 protected:

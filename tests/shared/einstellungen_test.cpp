@@ -142,11 +142,11 @@ const FileCase kFileCases[] = {
          EXPECT_EQ(e.TabAnzahl, 2);
          EXPECT_EQ(e.LieferAnzahl, 1);
      }},
-    {"intervals of 0 and below take the defaults",
+    {"intervals of 0 and below take the settings dialog's shortest ones",
      kProgramm + "AutoSaveZeit=0\r\nAutoUPDZeit=-5\r\n",
      [](const TEinstellungen& e) {
-         EXPECT_EQ(e.AutoSaveZeit, 30000);
-         EXPECT_EQ(e.AutoUPDZeit, 60000);
+         EXPECT_EQ(e.AutoSaveZeit, 10000);
+         EXPECT_EQ(e.AutoUPDZeit, 30000);
      }},
     {"missing keys from category 2 and supplier 1 on",
      kTabs + "TabAnzahl=4\r\nTabNr2=Lager\r\n" + kLiefer + "LieferAnzahl=3\r\n",

@@ -53,6 +53,21 @@ TEST_F(FaultyFileSystemTest, OpenFailsForTheNthMatchingPathOnly) {
     }
 }
 
+// A temporary file that cannot be created for want of permission, as in a directory the user
+// may not write.
+TEST_F(FaultyFileSystemTest, AnOpenFailsWithTheErrorItWasArmedWith) {
+    FaultyFileSystem fs(fs_);
+    fs.FailNext(Op::Open, "MQQLOX.INI.", 1, EACCES);
+    std::string created;
+    EXPECT_EQ(fs.CreateTemporary(Path("MQQLOX.INI."), created), -EACCES);
+    Handle h = fs.CreateTemporary(Path("MQQLOX.INI."), created);
+    EXPECT_GE(h, 0);
+    fs.FailNext(Op::Truncate);
+    EXPECT_FALSE(fs.Truncate(h, 0));
+    EXPECT_TRUE(fs.Truncate(h, 0));
+    fs.Close(h);
+}
+
 // Three writes of four bytes each under one armed fault.
 TEST_F(FaultyFileSystemTest, WriteFaults) {
     struct {

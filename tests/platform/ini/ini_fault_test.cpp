@@ -99,9 +99,10 @@ TEST(IniFaults, CrashAtAnyStepLeavesOldOrNewFile) {
     }
 }
 
-// A temporary file left behind by a release that died is cleared before it is used again, so
-// that its longer contents do not trail the new ones.
-TEST(IniFaults, LeftoverTemporaryFileIsClearedFirst) {
+// A temporary file left behind by a release that died is never used again: every release
+// makes a new one under a name of its own, so the leftover's longer contents cannot trail the
+// new ones. The leftover stays, as it may as well be another workstation's file in the making.
+TEST(IniFaults, LeftoverTemporaryFileIsNeverUsedAgain) {
     TempDir dir;
     PosixFileSystem disk;
     std::string path = dir.File("MQQLOX.INI");
@@ -111,20 +112,22 @@ TEST(IniFaults, LeftoverTemporaryFileIsClearedFirst) {
         TIniFile ini(fs, path);
         Change(ini);
         fs.FailNext(Op::Replace);
-        fs.FailNext(Op::Delete, ".tmp", 2);  // the first clears the way, the second cleans up
+        fs.FailNext(Op::Delete);  // the temporary file is not cleaned up
         EXPECT_FALSE(ini.Release());
     }
     std::vector<std::string> names = dir.Names();
     ASSERT_EQ(names.size(), 2u);
     std::string leftover = dir.File(names[0] == "MQQLOX.INI" ? names[1] : names[0]);
-    WriteBytes(leftover, ReadBytes(leftover) + std::string(500, 'z'));
+    const std::string leftoverBytes = ReadBytes(leftover) + std::string(500, 'z');
+    WriteBytes(leftover, leftoverBytes);
 
     TIniFile ini(disk, path);
     ini.WriteInteger("ProgrammSection", "AutoSaveZeit", 2);
     EXPECT_TRUE(ini.Release());
     EXPECT_EQ(ReadBytes(path),
               "[TabsSection]\r\n\r\nTabAnzahl=2\r\n\r\n[ProgrammSection]\r\n\r\nAutoSaveZeit=2\r\n\r\n");
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"MQQLOX.INI"});
+    EXPECT_EQ(ReadBytes(leftover), leftoverBytes);
+    EXPECT_EQ(dir.Names(), names);
 }
 
 TEST(IniFaults, FailedReadOrOpenOfAnExistingFileIsTheOpeningError) {

@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "child_process.h"
 #include "ini_test_support.h"
 #include "platform/files/posix_file_system.h"
 #include "platform/ini/ini_error.h"
@@ -21,6 +24,8 @@ using ini_test::WriteBytes;
 using platform::files::PosixFileSystem;
 using platform::ini::EIniFile;
 using platform::ini::TIniFile;
+using quillox_test::ChildOutcome;
+using quillox_test::RunInChild;
 
 // "Ini-File kann nicht geöffnet werden." in code page 850.
 const std::string kOpenMessage = "Ini-File kann nicht ge\x94" "ffnet werden.";
@@ -36,16 +41,6 @@ TEST(IniOpening, MissingFileGivesDefaultsAndLeavesNoFile) {
     EXPECT_TRUE(ini.ReadBool("TabsSection", "Bestell1", true));
     EXPECT_TRUE(ini.Release());
     EXPECT_TRUE(dir.Names().empty());
-}
-
-// True when the process ignores file permissions (it runs as root).
-bool PermissionsIgnored(const TempDir& dir) {
-    std::string probe = dir.File("probe");
-    std::ofstream out(probe);
-    bool ignored = out.good();
-    out.close();
-    std::filesystem::remove(probe);
-    return ignored;
 }
 
 void ExpectOpenFails(PosixFileSystem& fs, const std::string& path) {
@@ -66,22 +61,61 @@ TEST(IniOpening, FileThatCanNeitherBeReadNorCreatedThrows) {
     EXPECT_FALSE(ini_test::Exists(dir.File("NoSuchDir")));
 }
 
+// A FIFO in the settings file's place would hold the opening for ever, a link to /dev/zero
+// would read without end: both are a file that cannot be opened. The opening runs in a child
+// process, so that one that waits fails the test after 5 s instead of hanging it.
+TEST(IniOpening, AFileThatIsNoRegularFileThrowsAtOnce) {
+    const std::function<void(const std::string&)> kinds[] = {
+        [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); },
+        [](const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); },
+    };
+    for (const auto& make : kinds) {
+        TempDir dir;
+        PosixFileSystem fs;
+        const std::string path = dir.File("MQQLOX.INI");
+        make(path);
+        auto throwsTheOpeningError = [&] {
+            try {
+                TIniFile ini(fs, path);
+            } catch (const EIniFile& e) {
+                return std::string(e.what()) == kOpenMessage;
+            }
+            return false;
+        };
+        EXPECT_EQ(RunInChild(throwsTheOpeningError), ChildOutcome::Passed) << path;
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"MQQLOX.INI"});
+    }
+}
+
+// Whether opening `path` fails with the opening error, tried by "nobody" when the test runs as
+// root, so that the permissions really apply.
+bool OpeningFailsForAnOrdinaryUser(const std::string& path) {
+    auto fails = [&] {
+        PosixFileSystem fs;
+        try {
+            TIniFile ini(fs, path);
+        } catch (const EIniFile& e) {
+            return std::string(e.what()) == kOpenMessage;
+        }
+        return false;
+    };
+    return RunInChild(fails, quillox_test::ChildUser::Unprivileged) == ChildOutcome::Passed;
+}
+
 TEST(IniOpening, MissingFileInReadOnlyDirectoryThrows) {
     TempDir dir;
-    PosixFileSystem fs;
     chmod(dir.path().c_str(), 0555);
-    if (PermissionsIgnored(dir)) GTEST_SKIP() << "file permissions are not enforced";
-    ExpectOpenFails(fs, dir.File("MQQLOX.INI"));
+    EXPECT_TRUE(OpeningFailsForAnOrdinaryUser(dir.File("MQQLOX.INI")));
+    EXPECT_TRUE(dir.Names().empty());
 }
 
 TEST(IniOpening, UnreadableFileThrowsAndStaysAsItWas) {
     TempDir dir;
-    PosixFileSystem fs;
+    chmod(dir.path().c_str(), 0755);
     std::string path = dir.File("MQQLOX.INI");
     WriteBytes(path, "[S]\r\nk=v\r\n");
     chmod(path.c_str(), 0200);
-    if (std::ifstream(path).good()) GTEST_SKIP() << "file permissions are not enforced";
-    ExpectOpenFails(fs, path);
+    EXPECT_TRUE(OpeningFailsForAnOrdinaryUser(path));
     chmod(path.c_str(), 0600);
     EXPECT_EQ(ReadBytes(path), "[S]\r\nk=v\r\n");
 }

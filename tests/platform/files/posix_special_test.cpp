@@ -1,0 +1,71 @@
+// Only regular files open: a FIFO or a device in a file's place, also behind a link, is
+// refused at once in every mode, and a link to a regular file still opens.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "child_process.h"
+#include "file_test_fixture.h"
+
+namespace platform::files {
+namespace {
+
+using quillox_test::ChildOutcome;
+using quillox_test::RunInChild;
+
+constexpr OpenMode kAllModes[] = {OpenMode::ReadShared, OpenMode::ReadSharedCreate,
+                                  OpenMode::WriteSharedCreate, OpenMode::ReadExclusive,
+                                  OpenMode::WriteExclusive};
+
+struct SpecialCase {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+};
+
+const SpecialCase kSpecialCases[] = {
+    {"Fifo", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
+    {"LinkToDevZero",
+     [](const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }},
+    {"LinkToDevNull",
+     [](const std::string& path) { ASSERT_EQ(symlink("/dev/null", path.c_str()), 0); }},
+};
+
+void PrintTo(const SpecialCase& c, std::ostream* out) { *out << c.name; }
+
+class PosixSpecialFileTest : public testing_support::FileTestFixture,
+                             public ::testing::WithParamInterface<SpecialCase> {};
+
+// The open runs in a child process, so that an open that waits fails the test after 5 s
+// instead of hanging it.
+TEST_P(PosixSpecialFileTest, NeverOpensAndNeverWaits) {
+    const std::string path = Path("MQQ0.MQT");
+    GetParam().make(path);
+    for (OpenMode mode : kAllModes) {
+        auto refused = [&] {
+            Handle h = fs_.Open(path, mode);
+            fs_.Close(h);
+            return h < 0;
+        };
+        EXPECT_EQ(RunInChild(refused), ChildOutcome::Passed) << static_cast<int>(mode);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PosixSpecialFileTest, ::testing::ValuesIn(kSpecialCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using PosixLinkedFileTest = testing_support::FileTestFixture;
+
+TEST_F(PosixLinkedFileTest, ALinkToARegularFileOpens) {
+    WriteFile(Path("real.MQT"), "0123");
+    ASSERT_EQ(symlink("real.MQT", Path("MQQ0.MQT").c_str()), 0);
+    Handle h = fs_.Open(Path("MQQ0.MQT"), OpenMode::ReadShared);
+    ASSERT_GE(h, 0);
+    char buffer[8];
+    EXPECT_EQ(fs_.Read(h, buffer, 8), 4);
+    fs_.Close(h);
+}
+
+}  // namespace
+}  // namespace platform::files
