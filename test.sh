@@ -2,6 +2,6 @@
 # Installs what is missing, builds, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-packages.sh
+scripts/install-packages.sh test
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
