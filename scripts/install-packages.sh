@@ -14,6 +14,7 @@ build=(
 )
 test=(
   libbenchmark-dev poppler-utils
+  clang libclang-rt-14-dev
 )
 
 packages=("${runtime[@]}")
