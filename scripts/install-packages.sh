@@ -15,6 +15,7 @@ build=(
 test=(
   libbenchmark-dev poppler-utils
   clang libclang-rt-14-dev
+  xvfb xdotool x11-xkb-utils imagemagick
 )
 
 packages=("${runtime[@]}")
