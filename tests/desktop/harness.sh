@@ -22,6 +22,8 @@
 #                                     "Fehler") and answers it: Return for Ja and OK (the
 #                                     default button), Escape for Nein
 #   window_gone WIN                   waits until the window is no longer shown
+#   window_move WIN X Y               moves the window (every program's window opens centred,
+#                                     so several processes lie on top of each other)
 #   wait_for SECONDS WHAT CMD [ARG...]  runs CMD every 0.1 s until it succeeds; fails with
 #                                     WHAT when SECONDS have passed
 #   screenshot FILE.png               the whole screen
@@ -31,7 +33,8 @@
 #
 # There is no window manager: before every key or text the harness gives the window the
 # input focus itself (xdotool windowfocus), and keys and text go through the X test extension
-# to the focused window. The keyboard is the German layout, so umlauts and "ß" are real keys.
+# to the focused window. The keyboard is the German layout, so umlauts and "ß" are real keys,
+# and Ctrl+Alt with a function key reaches the program as that key.
 # Waits have generous limits (DESKTOP_TIMEOUT seconds, 30 unless set), since the machine may
 # be busy. A script whose tools are missing (Xvfb, xdotool, setxkbmap) ends with 77, which
 # CTest counts as skipped.
@@ -90,7 +93,9 @@ desktop_start() {
     3>"$_desktop_tmp/display" >"$_desktop_tmp/xvfb.log" 2>&1 &
   _desktop_xvfb=$!
   wait_for "$DESKTOP_TIMEOUT" "the display is ready" _desktop_display_ready
-  setxkbmap -display "$DISPLAY" de
+  # German layout; Ctrl+Alt+F1 to F12 stay function keys (not the server's console switch),
+  # since they are commands of the program.
+  setxkbmap -display "$DISPLAY" -layout de -option srvrkeys:none
 }
 
 _desktop_display_ready() {
@@ -149,6 +154,10 @@ _window_hidden() {
 
 window_gone() {
   wait_for "$DESKTOP_TIMEOUT" "window $1 is gone" _window_hidden "$1"
+}
+
+window_move() {
+  xdotool windowmove --sync "$1" "$2" "$3"
 }
 
 _focus() {
