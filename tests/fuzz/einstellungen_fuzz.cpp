@@ -1,12 +1,12 @@
 // Fuzz target of the settings reader: any bytes as the shared settings file, read through
-// the ini-file class from a file of a temporary directory. Whatever the file holds, the counts
-// stay within the tables and the intervals stay positive.
+// the ini-file class from a file of a temporary directory, which is removed after each
+// input. Whatever the file holds, the counts stay within the tables and the intervals stay
+// positive.
 
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,22 +20,18 @@ using namespace quillox;
 
 namespace {
 
-// The directory of this process's settings file; removed when the process ends normally.
-const std::filesystem::path& Verzeichnis() {
-    static const std::filesystem::path dir = [] {
-        std::filesystem::path d = std::filesystem::temp_directory_path() /
-                                  ("quillox-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        std::atexit([] { std::filesystem::remove_all(Verzeichnis()); });
-        return d;
-    }();
-    return dir;
+// The directory of this process's settings file; it exists only while one input is read.
+std::filesystem::path Verzeichnis() {
+    return std::filesystem::temp_directory_path() /
+           ("quillox-fuzz-" + std::to_string(::getpid()));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = (Verzeichnis() / "MQQLOX.INI").string();
+    const std::filesystem::path dir = Verzeichnis();
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "MQQLOX.INI").string();
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -49,5 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(e->AutoSaveZeit > 0 && e->AutoUPDZeit > 0);
     const int zeilen = DropDownLines(e->LieferAnzahl);
     FUZZ_CHECK(zeilen >= 0 && zeilen <= 23);
+    std::filesystem::remove_all(dir);
     return 0;
 }
