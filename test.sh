@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: first the whole suite in build/,
+# then, in build-asan/, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer
+# together with a short run of each fuzz target. Arguments go to both ctest runs.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-packages.sh
+scripts/install-packages.sh test
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+scripts/build-asan.sh
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" "$@"

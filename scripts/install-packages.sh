@@ -1,13 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when any is missing.
+# Installs the Debian packages that a use of the project needs, when any is missing:
+#   runtime  what a workstation needs to start the program (no build tools)
+#   build    runtime, and what building the program needs (./run.sh)
+#   test     build, and what the tests need (./test.sh); the default
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libqt6printsupport6 libyaml-cpp-dev
-  libasound2-dev fonts-dejavu-core poppler-utils
+runtime=(
+  libqt6widgets6 libqt6printsupport6 libyaml-cpp0.7 libasound2 fonts-dejavu-core
 )
+build=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libyaml-cpp-dev libasound2-dev libgtest-dev libgmock-dev
+)
+test=(
+  libbenchmark-dev poppler-utils
+  clang libclang-rt-14-dev
+  xvfb xdotool x11-xkb-utils imagemagick
+)
+
+packages=("${runtime[@]}")
+case "${1:-test}" in
+  runtime) ;;
+  build) packages+=("${build[@]}") ;;
+  test) packages+=("${build[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 [runtime|build|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

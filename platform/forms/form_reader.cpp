@@ -109,7 +109,10 @@ private:
 
     void SetProperties(const TLayoutPart& part, TComponent& target) {
         const TClassInfo& info = InfoOf(part);
-        for (const auto& [name, value] : part.properties) {
+        for (const auto& property : part.properties) {
+            // Named references, not a structured binding: clang 14 cannot capture one.
+            const auto& name = property.first;
+            const auto& value = property.second;
             const TPropertySetter* set = info.properties->FindProperty(name);
             if (!set) Fail(part, value.Line(), "unknown property " + name + " of class " + info.name);
             Guarded(part, value.Line(), [&] {

@@ -36,12 +36,15 @@ void LiteralIsNotValidUtf8();
 void LiteralHoldsACharacterOutsideCodePage850();
 
 // The code page 850 byte of the character at `pos`, with its length in the UTF-8 text.
+// The two helpers are constexpr, not consteval: only Cp850Bytes, which is consteval, calls
+// them, so they still run at compile time, and clang 14 refuses a consteval call with a
+// loop variable inside another consteval function.
 struct LiteralChar {
     char byte = 0;
     std::size_t length = 0;
 };
 
-consteval LiteralChar LiteralCharAt(std::string_view utf8, std::size_t pos) {
+constexpr LiteralChar LiteralCharAt(std::string_view utf8, std::size_t pos) {
     const Utf8Char ch = DecodeUtf8At(utf8, pos);
     if (ch.length == 0) LiteralIsNotValidUtf8();
     const auto byte = FindCp850(ch.code);
@@ -49,7 +52,7 @@ consteval LiteralChar LiteralCharAt(std::string_view utf8, std::size_t pos) {
     return {static_cast<char>(*byte), ch.length};
 }
 
-consteval std::size_t Cp850Length(std::string_view utf8) {
+constexpr std::size_t Cp850Length(std::string_view utf8) {
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < utf8.size(); pos += LiteralCharAt(utf8, pos).length) ++count;
     return count;

@@ -15,9 +15,11 @@ namespace platform::qt {
 namespace fk = platform::forms;
 
 NotebookPeer::NotebookPeer(QtBackend& backend, fk::TTabbedNotebook& notebook, QWidget* parent)
-    : Peer(backend, notebook, new QWidget(parent)),
-      tabBar_(new QTabBar(Widget())),
-      pageArea_(new QFrame(Widget())) {
+    : Peer(backend, notebook, new QWidget(parent)) {
+    // Made in the body: adding a child to the watched widget already runs this peer's event
+    // filter, which then finds the members still null rather than unset.
+    tabBar_ = new QTabBar(Widget());
+    pageArea_ = new QFrame(Widget());
     tabBar_->setFocusPolicy(Qt::NoFocus);
     static_cast<QFrame*>(pageArea_)->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     Watch(tabBar_);

@@ -31,8 +31,8 @@ protected:
 private:
     platform::forms::TTabbedNotebook& Notebook() const;
 
-    QTabBar* tabBar_;
-    QWidget* pageArea_;
+    QTabBar* tabBar_ = nullptr;
+    QWidget* pageArea_ = nullptr;
 };
 
 class TabPagePeer : public Peer {
