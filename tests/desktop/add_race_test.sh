@@ -13,13 +13,7 @@ desktop_start 1024x768
 dir=$(desktop_dir)
 program_copy "$program" "$dir"
 workstations_settings "$dir"
-program_start "$dir"
-a=$PROGRAM_PID
-program_start "$dir"
-b=$PROGRAM_PID
-main_a=$(window_wait "$a" '^MQ-Quillox  Notizen')
-main_b=$(window_wait "$b" '^MQ-Quillox  Notizen')
-window_move "$main_b" 400 300
+start_two_workstations "$dir" '^MQ-Quillox  Notizen'
 
 open_input() {
   keys "$1" F9

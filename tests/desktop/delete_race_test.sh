@@ -18,13 +18,7 @@ program_copy "$program" "$dir"
 workstations_settings "$dir"
 data="$dir/MQQ0.MQT"
 entries_file "$data" "$entries"
-program_start "$dir"
-a=$PROGRAM_PID
-program_start "$dir"
-b=$PROGRAM_PID
-main_a=$(window_wait "$a" '^MQ-Quillox  Notizen 1 / ')
-main_b=$(window_wait "$b" '^MQ-Quillox  Notizen 1 / ')
-window_move "$main_b" 400 300
+start_two_workstations "$dir" '^MQ-Quillox  Notizen 1 / '
 
 refused=0
 for round in $(seq "$rounds"); do

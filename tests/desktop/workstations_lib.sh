@@ -42,3 +42,15 @@ PY
 count_article() {
   articles "$1" | grep -cx -- "$2" || true
 }
+
+# Starts workstations A and B on DIR and waits for their main windows (titles matching TITLE);
+# sets a and b (the processes) and main_a and main_b (their windows), B's moved aside.
+start_two_workstations() {
+  program_start "$1"
+  a=$PROGRAM_PID
+  program_start "$1"
+  b=$PROGRAM_PID
+  main_a=$(window_wait "$a" "$2")
+  main_b=$(window_wait "$b" "$2")
+  window_move "$main_b" 400 300
+}
