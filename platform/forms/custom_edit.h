@@ -28,6 +28,8 @@ public:
     const std::string& Text() const { return buffer_.Text(); }
     void SetText(std::string text);
     void Clear() { SetText(""); }
+    // See TTextBuffer::Generation: the same generation means only appended to.
+    int TextGeneration() const { return buffer_.Generation(); }
 
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length) { maxLength_ = length < 0 ? 0 : length; }

@@ -7,6 +7,7 @@ namespace platform::forms {
 bool TTextBuffer::SetText(std::string text) {
     bool changed = text != text_;
     text_ = std::move(text);
+    if (changed) ++generation_;
     SetSelStart(Size());
     return changed;
 }
@@ -44,6 +45,7 @@ bool TTextBuffer::Replace(std::string_view text, int maxLength) {
     if (put.empty() && !text.empty()) return false;
     if (put.empty() && selLength_ == 0) return false;
     text_.replace(selStart_, selLength_, put);
+    ++generation_;
     SetSelStart(selStart_ + static_cast<int>(put.size()));
     return true;
 }

@@ -18,6 +18,10 @@ public:
     bool SetText(std::string text);
     // Adds to the end; the caret goes to the end.
     void Append(std::string_view text);
+    // Counts the changes of the text other than appending at its end. While it stays the
+    // same, the text is the text of before with something appended, so a back end that
+    // showed it only needs to show what was appended.
+    int Generation() const { return generation_; }
 
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }
@@ -51,6 +55,7 @@ private:
     bool IsLineBreakAt(int pos) const;
 
     std::string text_;
+    int generation_ = 0;
     int selStart_ = 0;
     int selLength_ = 0;
 };

@@ -16,10 +16,14 @@ MemoPeer::MemoPeer(QtBackend& backend, fk::TMemo& memo, QWidget* parent)
     QPlainTextEdit& text = Text();
     Watch(text.viewport());
     text.viewport()->setAcceptDrops(false);
+    text.setUndoRedoEnabled(false);  // the control does the editing
     QObject::connect(&text, &QPlainTextEdit::textChanged, this, [this] {
-        if (!syncing_) WidgetEdited(FromQtLines(Text().toPlainText()));
+        if (syncing_) return;
+        shownGeneration_ = -1;  // Qt changed the widget's text itself
+        WidgetEdited(FromQtLines(Text().toPlainText()));
     });
     QObject::connect(&text, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (syncing_) return;
         QTextCursor cursor = Text().textCursor();
         const std::string& content = Edit().Text();
         int start = FromQtPos(content, cursor.selectionStart());
@@ -33,16 +37,39 @@ QPlainTextEdit& MemoPeer::Text() const { return static_cast<QPlainTextEdit&>(*Wi
 fk::TMemo& MemoPeer::Memo() const { return static_cast<fk::TMemo&>(Control()); }
 
 void MemoPeer::ShowText() {
-    QString text = ToQtLines(Memo().Text());
-    if (Text().toPlainText() != text) Text().setPlainText(text);
+    const std::string& content = Memo().Text();
+    // The widget is drawn once, when Qt next paints, not scrolled on the screen step by step.
+    Text().setUpdatesEnabled(false);
+    if (OnlyAppended(content)) {
+        QTextCursor end(Text().document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(ToQtLines(content.substr(shownSize_)));
+    } else {
+        QString text = ToQtLines(content);
+        if (Text().toPlainText() != text) Text().setPlainText(text);
+    }
+    shownSize_ = content.size();
+    shownGeneration_ = Memo().TextGeneration();
     ShowSelection();
+    Text().setUpdatesEnabled(true);
+}
+
+// A line break CR LF is one character in the widget: the shown part must not end inside one.
+bool MemoPeer::OnlyAppended(const std::string& content) const {
+    if (shownGeneration_ != Memo().TextGeneration() || content.size() < shownSize_) return false;
+    return shownSize_ == 0 || content[shownSize_ - 1] != '\r';
+}
+
+int MemoPeer::QtPosition(const std::string& content, int pos) const {
+    if (pos >= int(content.size())) return Text().document()->characterCount() - 1;
+    return ToQtPos(content, pos);
 }
 
 void MemoPeer::ShowSelection() {
     const std::string& content = Memo().Text();
     QTextCursor cursor = Text().textCursor();
-    cursor.setPosition(ToQtPos(content, Memo().SelStart()));
-    cursor.setPosition(ToQtPos(content, Memo().SelStart() + Memo().SelLength()),
+    cursor.setPosition(QtPosition(content, Memo().SelStart()));
+    cursor.setPosition(QtPosition(content, Memo().SelStart() + Memo().SelLength()),
                        QTextCursor::KeepAnchor);
     Text().setTextCursor(cursor);
     Text().ensureCursorVisible();

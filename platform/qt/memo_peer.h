@@ -1,6 +1,10 @@
 #pragma once
 // The multi-line entry field on a QPlainTextEdit (see TextPeer): word wrap and scroll bars as
 // the memo says; the memo's CR LF line ends are Qt's LF.
+//
+// A memo that was only appended to since it was last shown (a report growing line by line)
+// gets only the new part, with the caret placed at the end without walking the text: adding
+// to a long text costs what is added, not what is there.
 
 #include "platform/qt/text_peer.h"
 
@@ -21,8 +25,16 @@ private:
     QPlainTextEdit& Text() const;
     platform::forms::TMemo& Memo() const;
     void ShowText();
+    // Whether the widget shows the beginning of the memo's text and the rest was appended.
+    bool OnlyAppended(const std::string& content) const;
     void ShowSelection();
+    // A position in the memo's text as a position in the widget's.
+    int QtPosition(const std::string& content, int pos) const;
     void ApplyScrolling();
+
+    // How much of the memo's text the widget shows, of which generation (-1: unknown).
+    size_t shownSize_ = 0;
+    int shownGeneration_ = -1;
 };
 
 }  // namespace platform::qt

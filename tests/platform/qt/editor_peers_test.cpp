@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "platform/forms/combo_box.h"
 #include "platform/forms/edit.h"
@@ -122,6 +123,42 @@ TEST_F(QtEditorPeerTest, MemoShowsCrLfLinesAndHoldsThemBackWhilePaintingIsOff) {
     cursor.setPosition(3);  // the mouse puts the caret before "c"
     text->setTextCursor(cursor);
     EXPECT_EQ(memo->SelStart(), 4);
+}
+
+// A report grows block by block: each block reaches the widget as an insertion at the end, so
+// its cost does not depend on what stands before it.
+TEST_F(QtEditorPeerTest, MemoThatWasOnlyAppendedToGetsOnlyTheNewLines) {
+    TMemo* memo = Add<TMemo>("Memo1");
+    Load();
+    for (int i = 0; i < 100; ++i) memo->Lines().Add("Zeile " + std::to_string(i));
+    auto* text = WidgetOf<QPlainTextEdit>(memo);
+    struct Change {
+        int position, removed, added;
+    };
+    std::vector<Change> changes;
+    QObject::connect(text->document(), &QTextDocument::contentsChange,
+                     [&](int position, int removed, int added) {
+                         changes.push_back({position, removed, added});
+                     });
+    const int before = text->document()->characterCount() - 1;
+
+    memo->BeginUpdate();
+    memo->Lines().Add("Status:  Bestellt");
+    memo->Lines().Add(" ");
+    memo->EndUpdate();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].position, before);
+    EXPECT_EQ(changes[0].removed, 0);
+    EXPECT_EQ(changes[0].added, 20);  // "Status:  Bestellt\n \n"
+    EXPECT_TRUE(text->toPlainText().endsWith("Zeile 99\nStatus:  Bestellt\n \n"));
+    EXPECT_TRUE(text->textCursor().atEnd());
+
+    // any other change shows the whole text again
+    memo->Lines().Clear();
+    memo->Lines().Add("neu");
+    EXPECT_EQ(text->toPlainText(), "neu\n");
+    memo->SetText("a\r\nb");
+    EXPECT_EQ(text->toPlainText(), "a\nb");
 }
 
 TEST_F(QtEditorPeerTest, ComboBoxShowsItsItemsAndTakesTheChoiceFromTheDropDown) {
