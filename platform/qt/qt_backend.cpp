@@ -186,8 +186,13 @@ void QtBackend::DropPeers(TControl& control) {
 
 void QtBackend::ForgetForm(TForm& form) { DropPeers(form); }
 
+// A window shown modelessly while a modal one is active stands above the modal one.
 void QtBackend::FormShown(TForm& form, bool modal) {
-    if (FormPeer* peer = FormPeerOf(form)) peer->Show(modal);
+    FormPeer* peer = FormPeerOf(form);
+    if (!peer) return;
+    TForm* active = app_ ? app_->ActiveForm() : nullptr;
+    bool aboveModal = !modal && active && active != &form && active->Modal() && active->Visible();
+    peer->Show(modal, aboveModal ? WidgetOf(*active) : nullptr);
 }
 
 void QtBackend::FormHidden(TForm& form) {
