@@ -82,7 +82,7 @@ void TControl::Realign() { LayoutChildren(*this); }
 void TControl::SetZOrder(int z) {
     if (z == zOrder_) return;
     zOrder_ = z;
-    Changed(TChange::Appearance);
+    Changed(TChange::ZOrder);
 }
 
 void TControl::SetVisible(bool visible) {

@@ -16,7 +16,7 @@ namespace platform::forms {
 class TPopupMenu;
 
 // What changed on a control, for the back end that draws it.
-enum class TChange { Bounds, Visibility, State, Appearance, Caption, Text, Items, Selection };
+enum class TChange { Bounds, Visibility, State, Appearance, Caption, Text, Items, Selection, ZOrder };
 
 class TControl : public TComponent {
 public:
@@ -54,6 +54,8 @@ public:
     // Lays out the children again (after a size change of this control).
     void Realign();
 
+    // Setting 1 puts the control beneath its siblings, 2 above them; setting the value it has
+    // changes nothing.
     int ZOrder() const { return zOrder_; }
     void SetZOrder(int z);
 

@@ -1,8 +1,11 @@
 #include "platform/qt/tab_set_peer.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPolygon>
 #include <QWheelEvent>
 
@@ -30,17 +33,28 @@ protected:
         const QPalette& desktop = QApplication::palette();
         QColor background = ToQColor(tabs_.Color(), desktop);
         if (background.isValid()) painter.fillRect(rect(), background);
+        if (tabs_.DitherBackground()) {
+            painter.fillRect(rect(), QBrush(desktop.color(QPalette::Light), Qt::Dense4Pattern));
+        }
         painter.setFont(font());
         for (int i = tabs_.FirstIndex(); i < tabs_.Tabs().Count(); ++i) PaintTab(painter, i);
         if (peer_.Scrollable()) PaintArrows(painter);
     }
 
 private:
+    // A tab is TabHeight high at most, hanging from the upper edge with Alignment 1, else
+    // standing on the lower one.
     void PaintTab(QPainter& painter, int index) {
         fk::TRect r = tabs_.TabRect(index);
         if (r.width <= 0) return;
         QRect tab = ToQtRect(r, height());
         bool hanging = tabs_.Alignment() == 1;
+        int tabHeight = std::clamp(tabs_.TabHeight(), 1, tab.height());
+        if (hanging) {
+            tab.setHeight(tabHeight);
+        } else {
+            tab.setTop(tab.bottom() - tabHeight + 1);
+        }
         int narrowY = hanging ? tab.bottom() : tab.top();
         int wideY = hanging ? tab.top() : tab.bottom();
         QPolygon shape({QPoint(tab.left(), wideY), QPoint(tab.left() + kSlant, narrowY),
@@ -51,8 +65,19 @@ private:
         painter.setPen(desktop.color(QPalette::WindowText));
         painter.drawPolygon(shape);
         QColor pen = ToQColor(tabs_.PenColor(), desktop);
-        painter.setPen(pen.isValid() ? pen : desktop.color(QPalette::WindowText));
+        if (!pen.isValid() || !isEnabled()) pen = desktop.color(ColorGroup(), QPalette::WindowText);
+        painter.setPen(pen);
         painter.drawText(tab, Qt::AlignCenter, ToQString(tabs_.Tabs()[index]));
+        // The bar that has the focus shows it on its current tab.
+        if (current && hasFocus()) {
+            painter.setPen(QPen(pen, 1, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(tab.adjusted(kSlant + 2, 2, -kSlant - 2, -2));
+        }
+    }
+
+    QPalette::ColorGroup ColorGroup() const {
+        return isEnabled() ? QPalette::Active : QPalette::Disabled;
     }
 
     void PaintArrows(QPainter& painter) {

@@ -1,7 +1,8 @@
 #pragma once
 // The tab bar, painted by the peer: the tabs stand where the control lays them out (from
-// FirstIndex), the current one in SelectedColor, the others in UnselectedColor, on the bar's
-// colour; with Alignment 1 they hang from the upper edge. When not every tab fits, two arrows
+// FirstIndex), at most TabHeight high, the current one in SelectedColor, the others in
+// UnselectedColor, on the bar's colour (dithered with DitherBackground); with Alignment 1 they
+// hang from the upper edge. A bar with the focus marks its current tab with a dotted frame. When not every tab fits, two arrows
 // at the right end scroll the bar (FirstIndex), as does the mouse wheel. A click on a tab goes
 // to the control (UserClickTab).
 

@@ -95,6 +95,28 @@ TEST_F(QtContainerPeerTest, SplitterReportsTheDisplacementOfTheDrag) {
     EXPECT_FALSE(border->Dragging());
 }
 
+// The note panel's splitter covers the entry list's last columns: the control on top there
+// takes the presses, as ZOrder says (1 beneath its siblings, 2 above them).
+TEST_F(QtContainerPeerTest, ZOrderDecidesWhetherTheListOrTheSplitterTakesThePress) {
+    TSizeBorder* border = Add<TSizeBorder>("SizeBorder1");
+    border->SetBounds(195, 0, 5, 300);
+    TListBox* list = Add<TListBox>("ListBox1");
+    list->SetBounds(0, 0, 200, 300);
+    Load();
+    QWidget* client = backend.WidgetOf(*list)->parentWidget();
+    QPoint strip(197, 150);
+    auto onTop = [&] {
+        QWidget* w = client->childAt(strip);
+        while (w && w->parentWidget() != client) w = w->parentWidget();
+        return w;
+    };
+    EXPECT_EQ(onTop(), backend.WidgetOf(*list));  // made later, so above
+    list->SetZOrder(1);
+    EXPECT_EQ(onTop(), backend.WidgetOf(*border));
+    list->SetZOrder(2);
+    EXPECT_EQ(onTop(), backend.WidgetOf(*list));
+}
+
 TEST_F(QtContainerPeerTest, ButtonLabelAndGradientShowTheirControls) {
     auto* button = Add<TExplorerButton>("ExplorerButton1");
     button->SetCaption("Drucken");

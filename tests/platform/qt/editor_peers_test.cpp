@@ -1,6 +1,7 @@
 // The entry fields on Qt: the control holds the text, the widget shows it.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -159,6 +160,36 @@ TEST_F(QtEditorPeerTest, MemoThatWasOnlyAppendedToGetsOnlyTheNewLines) {
     EXPECT_EQ(text->toPlainText(), "neu\n");
     memo->SetText("a\r\nb");
     EXPECT_EQ(text->toPlainText(), "a\nb");
+}
+
+// The drop-down shows as many lines as the box says, set after the window was shown, with and
+// without an edit part (the desktop's style would show the whole list as a menu).
+TEST_F(QtEditorPeerTest, DropDownShowsTheBoxsNumberOfLines) {
+    struct Case {
+        TComboBoxStyle style;
+        int items, dropDownCount, lines;
+    };
+    const Case cases[] = {
+        {TComboBoxStyle::DropDown, 5, 4, 4},
+        {TComboBoxStyle::DropDown, 30, 23, 23},
+        {TComboBoxStyle::DropDownList, 30, 23, 23},
+        {TComboBoxStyle::DropDownList, 12, 0, 1},
+    };
+    TComboBox* box = Add<TComboBox>("ComboBox1");
+    Load();
+    auto* combo = WidgetOf<QComboBox>(box);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.items);
+        box->SetStyle(c.style);
+        box->Items().Clear();
+        for (int i = 0; i < c.items; ++i) box->Items().Add("Lieferant " + std::to_string(i));
+        box->SetDropDownCount(c.dropDownCount);
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        int rowHeight = view->sizeHintForRow(0);
+        EXPECT_EQ((view->viewport()->height() + rowHeight / 2) / rowHeight, c.lines);
+        combo->hidePopup();
+    }
 }
 
 TEST_F(QtEditorPeerTest, ComboBoxShowsItsItemsAndTakesTheChoiceFromTheDropDown) {
