@@ -148,6 +148,29 @@ TEST_F(QtPeerTest, MouseButtonReachesTheControlInItsOwnCoordinates) {
     EXPECT_EQ(app.Focused(), control);  // mouse button 1 focuses a control that takes the focus
 }
 
+// The application font chosen at the start reaches the windows made before it, and their
+// controls without a font of their own; a window or control with its own keeps it.
+TEST_F(QtPeerTest, ApplicationFontReachesEveryWindowMadeBefore) {
+    TForm about(app, "Info", "TInfo");
+    about.SetBounds(0, 0, 300, 200);
+    auto* label = Create<FocusControl>(&about, "Label1");
+    label->SetParent(&about);
+    label->SetBounds(10, 10, 200, 20);
+    auto* own = Create<FocusControl>(&about, "Label2");
+    own->SetParent(&about);
+    own->SetBounds(10, 40, 200, 20);
+    own->SetFont(TFont{"Helv", 12});
+    about.Loaded();
+    form.SetFont(TFont{"Helv", 9});
+
+    app.SetFont(TFont{"Helv", 8});
+    EXPECT_EQ(Widget(&about)->font().pointSize(), 8);
+    EXPECT_EQ(Widget(label)->font().pointSize(), 8);
+    EXPECT_EQ(Widget(own)->font().pointSize(), 12);
+    EXPECT_EQ(Window()->font().pointSize(), 9);
+    EXPECT_EQ(Widget(control)->font().pointSize(), 9);
+}
+
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
 public:
