@@ -122,8 +122,12 @@ public:
 
     // --- input from the user, delivered by a back end (or the scripted user of the tests) ---
     // The control's own handling of a key that no OnScan consumed. The base class moves the
-    // focus with Tab and Shift+Tab; classes add their own keys.
+    // focus with Tab and Shift+Tab and hands any other key to its parent (KeyFromChild);
+    // classes add their own keys.
     virtual void KeyDefault(TKeyCode code);
+    // A key that a control inside this one left to its containers (Ctrl+PgDn in a field on a
+    // notebook's page). The base class hands it on to its own parent.
+    virtual void KeyFromChild(TKeyCode code);
     virtual void UserMouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void UserMouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void UserMouseMove(TShiftState shift, int x, int y);

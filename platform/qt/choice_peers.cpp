@@ -54,6 +54,8 @@ QGroupBox& RadioGroupPeer::Group() const { return static_cast<QGroupBox&>(*Widge
 fk::TRadioGroup& RadioGroupPeer::Radio() const { return static_cast<fk::TRadioGroup&>(Control()); }
 
 void RadioGroupPeer::MakeButtons() {
+    bool focused = Group().hasFocus();
+    Group().setFocusProxy(nullptr);
     for (QAbstractButton* b : buttons_) delete b;
     buttons_.clear();
     auto* grid = static_cast<QGridLayout*>(Group().layout());
@@ -74,12 +76,21 @@ void RadioGroupPeer::MakeButtons() {
         buttons_.push_back(button);
     }
     ShowSelection();
+    if (focused) Group().setFocus(Qt::OtherFocusReason);
 }
 
+// The group's focus is the marked button's (else the first one's), which shows it.
 void RadioGroupPeer::ShowSelection() {
     for (size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i]->setChecked(int(i) == Radio().ItemIndex());
     }
+    if (buttons_.empty()) return;
+    int index = Radio().ItemIndex();
+    QAbstractButton* focus = buttons_[index >= 0 && index < int(buttons_.size()) ? size_t(index) : 0];
+    if (Group().focusProxy() == focus) return;
+    bool focused = Group().hasFocus();
+    Group().setFocusProxy(focus);
+    if (focused) focus->setFocus(Qt::OtherFocusReason);
 }
 
 void RadioGroupPeer::Sync(TChange what) {

@@ -18,9 +18,9 @@ NotebookPeer::NotebookPeer(QtBackend& backend, fk::TTabbedNotebook& notebook, QW
     : Peer(backend, notebook, new QWidget(parent)),
       tabBar_(new QTabBar(Widget())),
       pageArea_(new QFrame(Widget())) {
-    tabBar_->setFocusPolicy(Qt::NoFocus);
     static_cast<QFrame*>(pageArea_)->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     Watch(tabBar_);
+    Widget()->setFocusProxy(tabBar_);  // the notebook with the focus shows it on its tabs
 }
 
 fk::TTabbedNotebook& NotebookPeer::Notebook() const {

@@ -203,9 +203,14 @@ void QtBackend::ControlChanged(TControl& control, TChange what) {
     if (Peer* peer = EnsurePeer(control)) peer->Sync(what);
 }
 
+// Every window shows which control has the focus, however it got there (the desktop's style
+// marks it only after a focus move by the keyboard).
 void QtBackend::FocusChanged(TControl* focused) {
     if (!focused) return;
-    if (QWidget* widget = WidgetOf(*focused)) widget->setFocus(Qt::OtherFocusReason);
+    QWidget* widget = WidgetOf(*focused);
+    if (!widget) return;
+    widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    widget->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace platform::qt

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 
+#include "platform/forms/edit.h"
 #include "platform/forms/explorer_button.h"
 #include "platform/forms/gradient.h"
 #include "platform/forms/label.h"
@@ -78,6 +79,30 @@ TEST_F(QtContainerPeerTest, NotebookTabsShowThePagesAndAClickTurnsThePage) {
     EXPECT_EQ(tabBar->currentIndex(), 1);
     // the pages fill the page area: 15 pixels in from the sides and the bottom, 70 from the top
     EXPECT_EQ(backend.WidgetOf(*second)->mapTo(backend.WidgetOf(*notebook), QPoint(0, 0)), QPoint(15, 70));
+}
+
+// The keys of the desktop turn the pages: Ctrl+PgDn in a field of the page gives the tabs the
+// focus and turns to the next page, Left on the focused tabs back.
+TEST_F(QtContainerPeerTest, NotebookPagesTurnByTheKeyboard) {
+    auto* notebook = Add<TTabbedNotebook>("TabbedNotebook1");
+    notebook->SetBounds(0, 0, 400, 300);
+    TTabPage* first = notebook->AddPage("Kategorien", "");
+    notebook->AddPage("Vorgaben", "");
+    notebook->AddPage("Netzwerk", "");
+    auto* edit = Add<TEdit>("Edit1", first);
+    Load();
+    edit->SetFocus();
+    QTabBar* tabBar = backend.WidgetOf(*notebook)->findChild<QTabBar*>();
+    PressKey(backend.WidgetOf(*edit), Qt::Key_PageDown, {}, Qt::ControlModifier);
+    EXPECT_EQ(notebook->PageIndex(), 1);
+    EXPECT_EQ(tabBar->currentIndex(), 1);
+    EXPECT_TRUE(tabBar->hasFocus());
+    PressKey(tabBar, Qt::Key_Right);
+    EXPECT_EQ(tabBar->currentIndex(), 2);
+    PressKey(tabBar, Qt::Key_Left);
+    PressKey(tabBar, Qt::Key_Left);
+    EXPECT_EQ(notebook->PageIndex(), 0);
+    EXPECT_EQ(tabBar->currentIndex(), 0);
 }
 
 TEST_F(QtContainerPeerTest, SplitterReportsTheDisplacementOfTheDrag) {

@@ -257,5 +257,36 @@ TEST_F(QtPropertyPeerTest, DisabledControlLooksDisabled) {
     }
 }
 
+// Every control that takes the focus shows that it has it.
+TEST_F(QtPropertyPeerTest, FocusedControlShowsTheFocus) {
+    const char* const classes[] = {"TBitBtn", "TExplorerButton", "TCheckBox",   "TComboBox",
+                                   "TEdit",   "TListBox",        "TRadioGroup", "TTabSet",
+                                   "TTabbedNotebook"};
+    for (const char* className : classes) {
+        SCOPED_TRACE(className);
+        fk::TForm window(app, "Window1", "TForm");
+        window.SetBounds(0, 0, 408, 328);
+        const fk::TClassInfo& info = *fk::LibraryClass(className);
+        auto* control = dynamic_cast<TControl*>(info.create(&window, "Control1"));
+        control->SetParent(&window);
+        control->SetBounds(20, 20, 160, 100);
+        for (const std::string property : {"Caption", "Items", "Tabs", "Pages"}) {
+            const fk::TPropertySetter* set = info.properties->FindProperty(property);
+            if (!set) continue;
+            const Properties& sample = *SampleOf(className, property);
+            (*set)(*control, sample.back().second);
+        }
+        window.Loaded();
+        window.Show();
+        QWidget& widget = *backend.WidgetOf(*control);
+        Settle(widget);
+        QImage unfocused = widget.grab().toImage();
+        control->SetFocus();
+        ASSERT_TRUE(control->Focused());
+        Settle(widget);
+        EXPECT_NE(widget.grab().toImage(), unfocused);
+    }
+}
+
 }  // namespace
 }  // namespace platform::qt
