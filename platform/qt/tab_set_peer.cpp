@@ -24,8 +24,7 @@ constexpr int kSlant = 4;
 
 class TabBarWidget : public QWidget {
 public:
-    TabBarWidget(const TabSetPeer& peer, const fk::TTabSet& tabs, QWidget* parent)
-        : QWidget(parent), peer_(peer), tabs_(tabs) {}
+    TabBarWidget(const fk::TTabSet& tabs, QWidget* parent) : QWidget(parent), tabs_(tabs) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -38,7 +37,7 @@ protected:
         }
         painter.setFont(font());
         for (int i = tabs_.FirstIndex(); i < tabs_.Tabs().Count(); ++i) PaintTab(painter, i);
-        if (peer_.Scrollable()) PaintArrows(painter);
+        if (tabs_.Scrollable()) PaintArrows(painter);
     }
 
 private:
@@ -83,32 +82,26 @@ private:
     void PaintArrows(QPainter& painter) {
         const QPalette& desktop = QApplication::palette();
         int h = height();
-        int left = width() - 2 * TabSetPeer::kArrowWidth;
-        painter.fillRect(QRect(left, 0, 2 * TabSetPeer::kArrowWidth, h), desktop.color(QPalette::Button));
+        int left = width() - 2 * fk::TTabSet::kArrowWidth;
+        painter.fillRect(QRect(left, 0, 2 * fk::TTabSet::kArrowWidth, h), desktop.color(QPalette::Button));
         painter.setBrush(desktop.color(QPalette::ButtonText));
         int mid = h / 2;
-        int a = TabSetPeer::kArrowWidth;
+        int a = fk::TTabSet::kArrowWidth;
         painter.drawPolygon(QPolygon({QPoint(left + a - 3, mid - 4), QPoint(left + 3, mid),
                                       QPoint(left + a - 3, mid + 4)}));
         painter.drawPolygon(QPolygon({QPoint(left + a + 3, mid - 4), QPoint(left + 2 * a - 3, mid),
                                       QPoint(left + a + 3, mid + 4)}));
     }
 
-    const TabSetPeer& peer_;
     const fk::TTabSet& tabs_;
 };
 
 }  // namespace
 
 TabSetPeer::TabSetPeer(QtBackend& backend, fk::TTabSet& tabs, QWidget* parent)
-    : Peer(backend, tabs, new TabBarWidget(*this, tabs, parent)) {}
+    : Peer(backend, tabs, new TabBarWidget(tabs, parent)) {}
 
 fk::TTabSet& TabSetPeer::Tabs() const { return static_cast<fk::TTabSet&>(Control()); }
-
-bool TabSetPeer::Scrollable() const {
-    const fk::TTabSet& tabs = Tabs();
-    return tabs.FirstIndex() > 0 || tabs.FirstIndex() + tabs.VisibleTabCount() < tabs.Tabs().Count();
-}
 
 void TabSetPeer::Sync(TChange what) {
     Peer::Sync(what);
@@ -124,9 +117,9 @@ void TabSetPeer::Scroll(int step) {
 bool TabSetPeer::MouseEvent(QMouseEvent& event, QPoint at) {
     bool leftPress = event.type() == QEvent::MouseButtonPress && event.button() == Qt::LeftButton;
     if (!leftPress) return Peer::MouseEvent(event, at);
-    int arrows = Widget()->width() - 2 * kArrowWidth;
-    if (Scrollable() && at.x() >= arrows) {
-        Scroll(at.x() < arrows + kArrowWidth ? -1 : +1);
+    int arrows = Widget()->width() - 2 * fk::TTabSet::kArrowWidth;
+    if (Tabs().Scrollable() && at.x() >= arrows) {
+        Scroll(at.x() < arrows + fk::TTabSet::kArrowWidth ? -1 : +1);
         return true;
     }
     Peer::MouseEvent(event, at);

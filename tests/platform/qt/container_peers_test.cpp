@@ -51,11 +51,34 @@ TEST_F(QtContainerPeerTest, TabClickAsksOnChangeAndTheArrowsScrollTheBar) {
     EXPECT_EQ(tabs->TabIndex(), 1);
     EXPECT_EQ(asked, (std::vector<int>{1, 1}));
 
-    ASSERT_TRUE(static_cast<TabSetPeer*>(backend.PeerOf(*tabs))->Scrollable());
+    ASSERT_TRUE(tabs->Scrollable());
     Click(bar, At(bar, bar->width() - 3, 10));  // the right arrow
     EXPECT_EQ(tabs->FirstIndex(), 1);
-    Click(bar, At(bar, bar->width() - 2 * TabSetPeer::kArrowWidth + 3, 10));  // the left arrow
+    Click(bar, At(bar, bar->width() - 2 * TTabSet::kArrowWidth + 3, 10));  // the left arrow
     EXPECT_EQ(tabs->FirstIndex(), 0);
+}
+
+// Fourteen categories in the main window's bar: walking to the last tab with the keyboard,
+// the current tab is always whole beside the arrows, never under them.
+TEST_F(QtContainerPeerTest, CurrentTabIsNeverUnderTheArrows) {
+    TTabSet* tabs = Add<TTabSet>("TabSet1");
+    tabs->SetBounds(0, 0, 635, 21);
+    tabs->SetFont(TFont{"Helv", 9});
+    for (const char* t : {"Notizen", "Bestellungen", "Lager", "Werkstatt", "Kunden", "Termine",
+                          "Angebote", "Rechnungen", "Mahnungen", "Lieferanten", "Ersatzteile",
+                          "Garantie", "Retouren", "Reklamationen"}) {
+        tabs->Tabs().Add(t);
+    }
+    Load();
+    tabs->SetFocus();
+    QWidget* bar = backend.WidgetOf(*tabs);
+    for (int i = 1; i < tabs->Tabs().Count(); ++i) {
+        PressKey(bar, Qt::Key_Right);
+        ASSERT_EQ(tabs->TabIndex(), i);
+        if (!tabs->Scrollable()) continue;
+        EXPECT_LE(tabs->TabRect(i).Right(), bar->width() - 2 * TTabSet::kArrowWidth) << i;
+    }
+    EXPECT_TRUE(tabs->Scrollable());
 }
 
 TEST_F(QtContainerPeerTest, NotebookTabsShowThePagesAndAClickTurnsThePage) {
