@@ -5,8 +5,12 @@
 //
 // Qt reports Shift+Tab as its own key (Backtab); it arrives as Tab with Shift (0x506), the
 // code every other key with Shift follows. The space bar types a blank (0x20) like any
-// character; only with Ctrl or Alt it is the virtual key Space (0x110). The keypad's Enter is told from Return by Qt's
-// keypad flag, which is dropped for every other key.
+// character; only with Ctrl or Alt it is the virtual key Space (0x110). The keypad's Enter is
+// told from Return by Qt's keypad flag, which is dropped for every other key.
+//
+// Ctrl+Shift with a function key arrives as Ctrl+Alt with it (Ctrl+Shift+F5 is 0xB24, as
+// Ctrl+Alt+F5): a Linux desktop's X server keeps Ctrl+Alt+F1 to F12 for switching to a text
+// console, so the commands on those keys are given with Ctrl+Shift instead.
 
 #include <optional>
 

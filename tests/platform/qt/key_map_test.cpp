@@ -39,6 +39,12 @@ const KeyCase kKeyCases[] = {
     {Qt::Key_F12, kNone, "", 0x12B},
     // modifiers: Ctrl 0x200, Shift 0x400, Alt 0x800
     {Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier, "", 0xB24},
+    // Ctrl+Shift with a function key is Ctrl+Alt with it (the X server takes Ctrl+Alt+F1 to F12)
+    {Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier, "", 0xB24},
+    {Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier, "", 0xB21},
+    {Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier, "", 0xB29},
+    {Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier, "", 0xF24},
+    {Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier, "", 0x71A},
     {Qt::Key_F9, Qt::ShiftModifier, "", 0x528},
     {Qt::Key_F9, Qt::ControlModifier, "", 0x328},
     {Qt::Key_Insert, Qt::ControlModifier, "", 0x31A},
