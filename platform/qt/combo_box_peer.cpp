@@ -72,13 +72,12 @@ void ComboBoxPeer::ApplyStyle() {
     Watch(line);
     QObject::connect(line, &QLineEdit::textEdited, this,
                      [this](const QString& text) { WidgetEdited(FromQString(text)); });
-    QObject::connect(line, &QLineEdit::cursorPositionChanged, this, [this, line](int, int pos) {
-        if (line->hasSelectedText()) {
-            ReportSelection(line->selectionStart(), int(line->selectedText().size()));
-        } else {
-            ReportSelection(pos, 0);
-        }
-    });
+    auto report = [this, line] {
+        auto [anchor, caret] = EditPeer::SelectionOf(*line);
+        ReportSelection(anchor, caret);
+    };
+    QObject::connect(line, &QLineEdit::selectionChanged, this, report);
+    QObject::connect(line, &QLineEdit::cursorPositionChanged, this, report);
 }
 
 void ComboBoxPeer::ShowSelection() {

@@ -54,6 +54,9 @@ std::optional<TKeyCode> MapKey(int qtKey, Qt::KeyboardModifiers modifiers, const
     bool ctrlOrAlt = modifiers & (Qt::ControlModifier | Qt::AltModifier);
     if (qtKey == Qt::Key_Space) return ctrlOrAlt ? fk::kbSpace | ModifierBits(modifiers) : ' ';
     if (std::optional<TKeyCode> code = VirtualCode(qtKey)) return *code | ModifierBits(modifiers);
+    if (held == Qt::ControlModifier && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
+        return fk::CtrlLetter(char('A' + (qtKey - Qt::Key_A)));
+    }
     if (ctrlOrAlt) return std::nullopt;
     if (text.isEmpty() || text.front().unicode() < 0x20) return std::nullopt;
     std::optional<std::string> byte = FromQString(text);

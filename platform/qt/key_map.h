@@ -1,7 +1,8 @@
 #pragma once
 // Keys from Qt in the system's numbering: a control or function key is 0x100 plus its
 // virtual-key number, plus 0x200 for Ctrl, 0x400 for Shift and 0x800 for Alt; a typed
-// character is its code page 850 byte without modifiers.
+// character is its code page 850 byte without modifiers; a letter with Ctrl alone is 0x200
+// plus the upper-case letter.
 //
 // Qt reports Shift+Tab as its own key (Backtab); it arrives as Tab with Shift (0x506), the
 // code every other key with Shift follows. The space bar types a blank (0x20) like any
@@ -24,7 +25,8 @@ namespace platform::qt {
 using platform::forms::TKeyCode;
 
 // nullopt for a key the system has no code for: a modifier alone, a character code page 850
-// cannot hold, a character typed with Ctrl or Alt, a key outside the table.
+// cannot hold, a character typed with Ctrl or Alt (but for a letter with Ctrl alone), a key
+// outside the table.
 std::optional<TKeyCode> MapKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
 
 }  // namespace platform::qt

@@ -26,9 +26,7 @@ MemoPeer::MemoPeer(QtBackend& backend, fk::TMemo& memo, QWidget* parent)
         if (syncing_) return;
         QTextCursor cursor = Text().textCursor();
         const std::string& content = Edit().Text();
-        int start = FromQtPos(content, cursor.selectionStart());
-        int end = FromQtPos(content, cursor.selectionEnd());
-        ReportSelection(start, end - start);
+        ReportSelection(FromQtPos(content, cursor.anchor()), FromQtPos(content, cursor.position()));
     });
 }
 
@@ -68,9 +66,8 @@ int MemoPeer::QtPosition(const std::string& content, int pos) const {
 void MemoPeer::ShowSelection() {
     const std::string& content = Memo().Text();
     QTextCursor cursor = Text().textCursor();
-    cursor.setPosition(QtPosition(content, Memo().SelStart()));
-    cursor.setPosition(QtPosition(content, Memo().SelStart() + Memo().SelLength()),
-                       QTextCursor::KeepAnchor);
+    cursor.setPosition(QtPosition(content, Memo().Anchor()));
+    cursor.setPosition(QtPosition(content, Memo().Caret()), QTextCursor::KeepAnchor);
     Text().setTextCursor(cursor);
     Text().ensureCursorVisible();
 }

@@ -53,14 +53,11 @@ void TextPeer::WidgetEdited(const std::optional<std::string>& text) {
     Sync(TChange::Text);
 }
 
-void TextPeer::ReportSelection(int start, int length) {
+void TextPeer::ReportSelection(int anchor, int caret) {
     if (syncing_) return;
     TCustomEdit& edit = Edit();
-    if (start == edit.SelStart() && length == edit.SelLength()) return;
-    Deliver([&] {
-        edit.SetSelStart(start);
-        if (length > 0) edit.SetSelLength(length);
-    });
+    if (anchor == edit.Anchor() && caret == edit.Caret()) return;
+    Deliver([&] { edit.UserSelect(anchor, caret); });
 }
 
 }  // namespace platform::qt

@@ -30,8 +30,9 @@ protected:
     // The widget's text changed without the control (Qt's own editing): the control takes it
     // as the user's whole new text, or the widget gets the control's text back.
     void WidgetEdited(const std::optional<std::string>& text);
-    // Qt moved the caret or the selection (positions in the control's text).
-    void ReportSelection(int start, int length);
+    // Qt moved the caret or the selection (positions in the control's text): the selection
+    // from `anchor` to the caret.
+    void ReportSelection(int anchor, int caret);
     void Bell();
 
     // True while the peer itself writes into the widget: its signals are no user's.

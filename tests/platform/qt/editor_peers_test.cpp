@@ -100,6 +100,55 @@ TEST_F(QtEditorPeerTest, SelectionMadeInTheWidgetReachesTheEditsClipboardKeys) {
     EXPECT_EQ(backend.ClipboardText(), "und");
 }
 
+// The keyboard selects with Shift and the caret keys, and the desktop's clipboard keys work on
+// the selection; the line shows the selection with the caret where the control has it.
+TEST_F(QtEditorPeerTest, KeyboardSelectsAndTheDesktopsClipboardKeysWork) {
+    TEdit* edit = Add<TEdit>("Edit1");
+    Load();
+    edit->SetText("Kunde");
+    edit->SetFocus();
+    auto* line = WidgetOf<QLineEdit>(edit);
+    PressKey(line, Qt::Key_Left, {}, Qt::ShiftModifier);
+    PressKey(line, Qt::Key_Left, {}, Qt::ShiftModifier);
+    EXPECT_EQ(line->selectedText(), "de");
+    EXPECT_EQ(line->cursorPosition(), 3);
+    PressKey(line, Qt::Key_C, "\x03", Qt::ControlModifier);
+    EXPECT_EQ(backend.ClipboardText(), "de");
+    PressKey(line, Qt::Key_Home, {}, Qt::ShiftModifier);
+    EXPECT_EQ(line->selectedText(), "Kunde");
+    EXPECT_EQ(line->cursorPosition(), 0);
+    PressKey(line, Qt::Key_End);
+    PressKey(line, Qt::Key_V, "\x16", Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), "Kundede");
+    PressKey(line, Qt::Key_A, "\x01", Qt::ControlModifier);
+    PressKey(line, Qt::Key_X, "\x18", Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), "");
+    EXPECT_EQ(backend.ClipboardText(), "Kundede");
+}
+
+// A selection dragged with the mouse from right to left keeps where it began.
+TEST_F(QtEditorPeerTest, MouseSelectsFromRightToLeft) {
+    TEdit* edit = Add<TEdit>("Edit1");
+    edit->SetBounds(10, 10, 200, 22);
+    Load();
+    edit->SetText("Hammer Nagel");
+    edit->SetFocus();
+    auto* line = WidgetOf<QLineEdit>(edit);
+    auto xOf = [&](int pos) {
+        for (int x = 0; x < line->width(); ++x) {
+            if (line->cursorPositionAt(QPoint(x, 10)) == pos) return x;
+        }
+        return -1;
+    };
+    SendMouse(line, QEvent::MouseButtonPress, QPoint(xOf(10), 10), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(line, QEvent::MouseMove, QPoint(xOf(7), 10), Qt::NoButton, Qt::LeftButton);
+    SendMouse(line, QEvent::MouseMove, QPoint(xOf(3), 10), Qt::NoButton, Qt::LeftButton);
+    SendMouse(line, QEvent::MouseButtonRelease, QPoint(xOf(3), 10), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(edit->SelText(), "mer Nag");
+    EXPECT_EQ(edit->Caret(), 3);
+    EXPECT_EQ(line->selectedText(), "mer Nag");
+}
+
 TEST_F(QtEditorPeerTest, MemoShowsCrLfLinesAndHoldsThemBackWhilePaintingIsOff) {
     TMemo* memo = Add<TMemo>("Memo1");
     Load();
