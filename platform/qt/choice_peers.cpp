@@ -29,7 +29,7 @@ void CheckBoxPeer::Sync(TChange what) {
     auto& box = static_cast<fk::TCheckBox&>(Control());
     switch (what) {
     case TChange::Caption:
-        Box().setText(ToQString(box.Caption()));
+        Box().setText(PlainCaption(box.Caption()));
         break;
     case TChange::State:
         Box().setChecked(box.Checked());
@@ -63,7 +63,7 @@ void RadioGroupPeer::MakeButtons() {
     int columns = std::max(radio.Columns(), 1);
     int rows = (radio.Items().Count() + columns - 1) / columns;
     for (int i = 0; i < radio.Items().Count(); ++i) {
-        auto* button = new QRadioButton(ToQString(radio.Items()[i]), &Group());
+        auto* button = new QRadioButton(PlainCaption(radio.Items()[i]), &Group());
         button->setAutoExclusive(false);  // the group's index decides the mark
         button->setFocusPolicy(Qt::NoFocus);
         Watch(button);
@@ -96,7 +96,7 @@ void RadioGroupPeer::ShowSelection() {
 void RadioGroupPeer::Sync(TChange what) {
     switch (what) {
     case TChange::Caption:
-        Group().setTitle(ToQString(Radio().Caption()));
+        Group().setTitle(PlainCaption(Radio().Caption()));
         break;
     case TChange::Items:
         MakeButtons();

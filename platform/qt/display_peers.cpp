@@ -88,7 +88,9 @@ private:
 // --- label ---
 
 LabelPeer::LabelPeer(QtBackend& backend, fk::TLabel& label, QWidget* parent)
-    : Peer(backend, label, new QLabel(parent)) {}
+    : Peer(backend, label, new QLabel(parent)) {
+    static_cast<QLabel*>(Widget())->setTextFormat(Qt::PlainText);
+}
 
 void LabelPeer::Sync(TChange what) {
     auto& label = static_cast<fk::TLabel&>(Control());

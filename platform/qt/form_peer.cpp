@@ -52,7 +52,7 @@ void FormPeer::Sync(TChange what) {
     case TChange::Visibility:
         return;  // the form shows and hides its window through FormShown and FormHidden
     case TChange::Caption:
-        window->setWindowTitle(ToQString(Form().Caption()));
+        window->setWindowTitle(PlainTitle(Form().Caption()));
         return;
     case TChange::Items:
         ShowMenu();

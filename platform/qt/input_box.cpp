@@ -39,7 +39,9 @@ bool RunInputBox(const QString& title, const QString& prompt, std::string& value
     QDialog dialog;
     dialog.setWindowTitle(title);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(prompt, &dialog));
+    auto* label = new QLabel(prompt, &dialog);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
     auto* line = new QLineEdit(ToQString(value), &dialog);
     line->setMaxLength(kMaxLength);
     line->setValidator(new Cp850Validator(bell, line));

@@ -1,5 +1,6 @@
 #pragma once
-// The input box on Qt: the prompt, one line of entry and the buttons "OK" and "Abbruch".
+// The input box on Qt: the prompt (plain text), one line of entry and the buttons "OK" and
+// "Abbruch".
 // The line takes only characters code page 850 holds; another one is refused with the bell.
 
 #include <functional>

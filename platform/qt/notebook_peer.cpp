@@ -31,13 +31,13 @@ void NotebookPeer::ShowTabs() {
     fk::TTabbedNotebook& notebook = Notebook();
     while (tabBar_->count() > notebook.PageCount()) tabBar_->removeTab(tabBar_->count() - 1);
     for (int i = 0; i < notebook.PageCount(); ++i) {
-        QString caption = ToQString(notebook.Pages()[size_t(i)]->Caption());
+        QString caption = PlainCaption(notebook.Pages()[size_t(i)]->Caption());
         if (i < tabBar_->count()) {
             tabBar_->setTabText(i, caption);
         } else {
             tabBar_->addTab(caption);
         }
-        tabBar_->setTabToolTip(i, ToQString(notebook.Pages()[size_t(i)]->Hint()));
+        tabBar_->setTabToolTip(i, PlainToolTip(notebook.Pages()[size_t(i)]->Hint()));
     }
     if (notebook.PageIndex() < tabBar_->count()) tabBar_->setCurrentIndex(notebook.PageIndex());
 }

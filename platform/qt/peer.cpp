@@ -160,7 +160,7 @@ void Peer::ApplyAppearance() {
     widget_->setAutoFillBackground(background.isValid());
     if (control_.HasOwnFont() || !control_.Parent()) widget_->setFont(ToQFont(control_.Font()));
     widget_->setCursor(ToQtCursor(control_.Cursor()));
-    widget_->setToolTip(control_.ShowHint() ? ToQString(control_.Hint()) : QString());
+    widget_->setToolTip(control_.ShowHint() ? PlainToolTip(control_.Hint()) : QString());
 }
 
 void Peer::Deliver(const std::function<void()>& input) {

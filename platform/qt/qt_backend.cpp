@@ -71,7 +71,7 @@ TMsgResult QtBackend::MessageBox(const std::string& text, const std::string& tit
     {
         LoopScope scope;
         Wake();
-        result = RunMessageBox(ToQString(text), ToQString(title), buttons, icon);
+        result = RunMessageBox(ToQString(text), PlainTitle(title), buttons, icon);
     }
     RethrowPending();
     return result;
@@ -83,7 +83,7 @@ bool QtBackend::InputQuery(const std::string& title, const std::string& prompt,
     {
         LoopScope scope;
         Wake();
-        answered = RunInputBox(ToQString(title), ToQString(prompt), value, bell_);
+        answered = RunInputBox(PlainTitle(title), ToQString(prompt), value, bell_);
     }
     RethrowPending();
     return answered;
