@@ -71,6 +71,16 @@ void TCustomEdit::InsertByUser(std::string_view text) {
     if (buffer_.Replace(acceptable, maxLength_)) TextChanged();
 }
 
+void TCustomEdit::UserReplace(int start, int length, std::string_view text) {
+    if (!TakesInput()) return;
+    buffer_.Select(start, start + length);
+    if (!text.empty()) {
+        InsertByUser(text);
+        return;
+    }
+    if (buffer_.DeleteSelection()) TextChanged();
+}
+
 void TCustomEdit::UserSetText(std::string text) {
     if (!TakesInput()) return;
     if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) text.resize(maxLength_);

@@ -64,6 +64,10 @@ public:
     void UserType(std::string_view text);
     // The back end reports the field's whole new text (kept within MaxLength).
     void UserSetText(std::string text);
+    // The back end reports that the user's editing in the widget (a paste with the middle
+    // mouse button) replaced `length` characters from `start` by `text`: taken as typed in
+    // place of them, so a single-line field takes the first line of it.
+    void UserReplace(int start, int length, std::string_view text);
     // The user selected with the mouse, from `anchor` to `caret`.
     void UserSelect(int anchor, int caret);
     void KeyDefault(TKeyCode code) override;

@@ -175,6 +175,20 @@ TEST_F(EditTest, PasteStaysWithinMaxLength) {
     EXPECT_EQ(edit->Text(), "abcdef");
 }
 
+// What the user's editing in the widget put in place of a part is taken as typed there.
+TEST_F(EditTest, AReplacementFromTheBackEndIsTakenAsTyped) {
+    edit->SetMaxLength(8);
+    edit->SetText("Hammer");
+    log.clear();
+    edit->UserReplace(1, 4, "xy\r\nZweite");  // "amme" replaced; a single line is taken
+    EXPECT_EQ(edit->Text(), "Hxyr");
+    edit->UserReplace(0, 1, "");
+    EXPECT_EQ(edit->Text(), "xyr");
+    edit->UserReplace(3, 0, "123456789");
+    EXPECT_EQ(edit->Text(), "xyr12345");
+    EXPECT_EQ(log, (LogLines{"change Hxyr", "change xyr", "change xyr12345"}));
+}
+
 TEST_F(EditTest, AWholeTextFromTheBackEndIsOneChangeWithinMaxLength) {
     edit->SetMaxLength(5);
     edit->UserSetText("Schraube");

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -147,6 +148,31 @@ TEST_F(QtEditorPeerTest, MouseSelectsFromRightToLeft) {
     EXPECT_EQ(edit->SelText(), "mer Nag");
     EXPECT_EQ(edit->Caret(), 3);
     EXPECT_EQ(line->selectedText(), "mer Nag");
+}
+
+// Qt's own editing puts the clipboard in (as a paste with the middle button does): a one-line
+// field takes its first line, within its limit, the memo all of its lines.
+TEST_F(QtEditorPeerTest, PasteByQtsOwnEditingTakesTheFirstLineIntoAOneLineField) {
+    TEdit* edit = Add<TEdit>("Edit1");
+    edit->SetMaxLength(6);
+    TComboBox* box = Add<TComboBox>("ComboBox1");
+    TMemo* memo = Add<TMemo>("Memo1");
+    Load();
+    QGuiApplication::clipboard()->setText("Zange\nZweite Zeile");
+    auto* line = WidgetOf<QLineEdit>(edit);
+    edit->SetText("ab");
+    edit->SetSelStart(1);
+    line->paste();
+    EXPECT_EQ(edit->Text(), "aZangb");
+    EXPECT_EQ(line->text(), "aZangb");
+    QLineEdit* boxLine = WidgetOf<QComboBox>(box)->lineEdit();
+    boxLine->paste();
+    EXPECT_EQ(box->Text(), "Zange");
+    EXPECT_EQ(boxLine->text(), "Zange");
+    auto* text = WidgetOf<QPlainTextEdit>(memo);
+    text->paste();
+    EXPECT_EQ(memo->Text(), "Zange\r\nZweite Zeile");
+    EXPECT_EQ(text->toPlainText(), "Zange\nZweite Zeile");
 }
 
 TEST_F(QtEditorPeerTest, MemoShowsCrLfLinesAndHoldsThemBackWhilePaintingIsOff) {
