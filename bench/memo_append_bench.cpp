@@ -1,7 +1,6 @@
-// A growing report in the memo on the Qt back end: the cost of appending one record's block
-// (seven lines, painting off while they go in) to a report that already holds 1,000 and
-// 20,000 blocks, against the same lines put straight into a Qt text widget of the same length.
-// The whole report of 20,000 blocks is measured once more from empty to painted.
+// A growing report in the memo on the Qt back end: the cost per record's block (seven lines,
+// painting off while they go in) of a report of 1,000 and of 20,000 blocks, from empty to
+// painted, against the same text put into a Qt text widget in one piece.
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -66,42 +65,40 @@ struct Report {
     TMemo* memo = nullptr;
 };
 
-void BM_MemoAppendBlock(benchmark::State& state) {
-    Report report;
-    for (int i = 0; i < state.range(0); ++i) AddBlock(*report.memo);
-    for (auto _ : state) AddBlock(*report.memo);
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_MemoAppendBlock)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
-
-// The reference: the block inserted at the end of a Qt text widget of the same length.
-void BM_QtTextAppendBlock(benchmark::State& state) {
-    QPlainTextEdit text;
-    text.resize(580, 440);
-    text.show();
-    const QString block = BlockText();
-    QTextCursor end(text.document());
-    for (int i = 0; i < state.range(0); ++i) end.insertText(block);
-    for (auto _ : state) {
-        end.movePosition(QTextCursor::End);
-        end.insertText(block);
-        text.setTextCursor(end);
-        text.ensureCursorVisible();
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_QtTextAppendBlock)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
-
-// From an empty report to 20,000 blocks on the screen.
-void BM_MemoReport20000(benchmark::State& state) {
+// A report of N blocks from empty to painted: every block appended within the handler, then
+// Qt's events (the widget takes the blocks in and paints). Items are blocks, so the rate is
+// the cost of one block at that report length.
+void BM_MemoReport(benchmark::State& state) {
+    const int blocks = int(state.range(0));
     for (auto _ : state) {
         Report report;
-        for (int i = 0; i < 20000; ++i) AddBlock(*report.memo);
+        for (int i = 0; i < blocks; ++i) AddBlock(*report.memo);
         QApplication::processEvents();
         benchmark::DoNotOptimize(report.memo->Text().size());
     }
+    state.SetItemsProcessed(state.iterations() * blocks);
 }
-BENCHMARK(BM_MemoReport20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MemoReport)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The reference: the same report's text put into a Qt text widget in one piece and painted.
+void BM_QtTextReport(benchmark::State& state) {
+    const int blocks = int(state.range(0));
+    const QString block = BlockText();
+    for (auto _ : state) {
+        QPlainTextEdit text;
+        text.resize(580, 440);
+        text.show();
+        QString report;
+        for (int i = 0; i < blocks; ++i) report += block;
+        QTextCursor end(text.document());
+        end.insertText(report);
+        text.setTextCursor(end);
+        text.ensureCursorVisible();
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * blocks);
+}
+BENCHMARK(BM_QtTextReport)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

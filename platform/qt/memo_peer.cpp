@@ -1,8 +1,10 @@
 #include "platform/qt/memo_peer.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "platform/forms/memo.h"
 #include "platform/qt/qt_text.h"
@@ -17,6 +19,8 @@ MemoPeer::MemoPeer(QtBackend& backend, fk::TMemo& memo, QWidget* parent)
     Watch(text.viewport());
     text.viewport()->setAcceptDrops(false);
     text.setUndoRedoEnabled(false);  // the control does the editing
+    flush_.setSingleShot(true);
+    QObject::connect(&flush_, &QTimer::timeout, this, [this] { Flush(); });
     QObject::connect(&text, &QPlainTextEdit::textChanged, this, [this] {
         if (syncing_) return;
         shownGeneration_ = -1;  // Qt changed the widget's text itself
@@ -36,20 +40,51 @@ fk::TMemo& MemoPeer::Memo() const { return static_cast<fk::TMemo&>(Control()); }
 
 void MemoPeer::ShowText() {
     const std::string& content = Memo().Text();
-    // The widget is drawn once, when Qt next paints, not scrolled on the screen step by step.
-    Text().setUpdatesEnabled(false);
     if (OnlyAppended(content)) {
-        QTextCursor end(Text().document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(ToQtLines(content.substr(shownSize_)));
+        pending_ += ToQtLines(content.substr(shownSize_));
+        flush_.start(0);
     } else {
+        pending_.clear();
+        flush_.stop();
         QString text = ToQtLines(content);
         if (Text().toPlainText() != text) Text().setPlainText(text);
+        ShowSelection();
     }
     shownSize_ = content.size();
     shownGeneration_ = Memo().TextGeneration();
+}
+
+// What was appended goes into the widget in one piece, which is then laid out and scrolled once
+// (not step by step on the screen).
+void MemoPeer::Flush() {
+    if (pending_.isEmpty()) return;
+    flush_.stop();
+    bool wasSyncing = syncing_;
+    syncing_ = true;
+    Text().setUpdatesEnabled(false);
+    QString appended;
+    appended.swap(pending_);
+    QTextCursor end(Text().document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(appended);
     ShowSelection();
     Text().setUpdatesEnabled(true);
+    syncing_ = wasSyncing;
+}
+
+// The user's keys and clicks meet the whole text.
+bool MemoPeer::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::InputMethod:
+        Flush();
+        break;
+    default:
+        break;
+    }
+    return TextPeer::eventFilter(watched, event);
 }
 
 // A line break CR LF is one character in the widget: the shown part must not end inside one.
@@ -82,6 +117,7 @@ void MemoPeer::ApplyScrolling() {
 }
 
 void MemoPeer::Sync(TChange what) {
+    if (what != TChange::Text) Flush();
     syncing_ = true;
     switch (what) {
     case TChange::Text:

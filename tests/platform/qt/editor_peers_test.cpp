@@ -193,6 +193,7 @@ TEST_F(QtEditorPeerTest, MemoShowsCrLfLinesAndHoldsThemBackWhilePaintingIsOff) {
     memo->Lines().Add("e");
     EXPECT_EQ(text->toPlainText(), "ab\nc");
     memo->EndUpdate();
+    QApplication::processEvents();  // before Qt paints
     EXPECT_EQ(text->toPlainText(), "ab\nc\nd\ne\n");
 
     QTextCursor cursor = text->textCursor();
@@ -201,12 +202,14 @@ TEST_F(QtEditorPeerTest, MemoShowsCrLfLinesAndHoldsThemBackWhilePaintingIsOff) {
     EXPECT_EQ(memo->SelStart(), 4);
 }
 
-// A report grows block by block: each block reaches the widget as an insertion at the end, so
-// its cost does not depend on what stands before it.
-TEST_F(QtEditorPeerTest, MemoThatWasOnlyAppendedToGetsOnlyTheNewLines) {
+// A report grows block by block within one handler: the blocks reach the widget as one
+// insertion at the end, when Qt next processes its events, so their cost does not depend on
+// what stands before them.
+TEST_F(QtEditorPeerTest, MemoThatWasOnlyAppendedToGetsTheNewLinesInOnePiece) {
     TMemo* memo = Add<TMemo>("Memo1");
     Load();
     for (int i = 0; i < 100; ++i) memo->Lines().Add("Zeile " + std::to_string(i));
+    QApplication::processEvents();
     auto* text = WidgetOf<QPlainTextEdit>(memo);
     struct Change {
         int position, removed, added;
@@ -218,20 +221,31 @@ TEST_F(QtEditorPeerTest, MemoThatWasOnlyAppendedToGetsOnlyTheNewLines) {
                      });
     const int before = text->document()->characterCount() - 1;
 
-    memo->BeginUpdate();
-    memo->Lines().Add("Status:  Bestellt");
-    memo->Lines().Add(" ");
-    memo->EndUpdate();
+    for (int block = 0; block < 3; ++block) {
+        memo->BeginUpdate();
+        memo->Lines().Add("Status:  Bestellt");
+        memo->Lines().Add(" ");
+        memo->EndUpdate();
+    }
+    EXPECT_TRUE(changes.empty());
+    QApplication::processEvents();
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].position, before);
     EXPECT_EQ(changes[0].removed, 0);
-    EXPECT_EQ(changes[0].added, 20);  // "Status:  Bestellt\n \n"
-    EXPECT_TRUE(text->toPlainText().endsWith("Zeile 99\nStatus:  Bestellt\n \n"));
+    EXPECT_EQ(changes[0].added, 60);  // three times "Status:  Bestellt\n \n"
+    EXPECT_TRUE(text->toPlainText().endsWith("Zeile 99\nStatus:  Bestellt\n \nStatus:  Bestellt\n \n"
+                                             "Status:  Bestellt\n \n"));
     EXPECT_TRUE(text->textCursor().atEnd());
+
+    // the user's click meets the whole text at once
+    memo->Lines().Add("Ende");
+    Click(text->viewport(), QPoint(5, 5));
+    EXPECT_TRUE(text->toPlainText().endsWith("Ende\n"));
 
     // any other change shows the whole text again
     memo->Lines().Clear();
     memo->Lines().Add("neu");
+    QApplication::processEvents();
     EXPECT_EQ(text->toPlainText(), "neu\n");
     memo->SetText("a\r\nb");
     EXPECT_EQ(text->toPlainText(), "a\nb");
