@@ -16,7 +16,9 @@ namespace platform::forms {
 class TPopupMenu;
 
 // What changed on a control, for the back end that draws it.
-enum class TChange { Bounds, Visibility, State, Appearance, Caption, Text, Items, Selection, ZOrder };
+enum class TChange {
+    Bounds, Visibility, State, Appearance, Caption, Text, Items, Selection, ZOrder
+};
 
 class TControl : public TComponent {
 public:

@@ -86,7 +86,8 @@ void RadioGroupPeer::ShowSelection() {
     }
     if (buttons_.empty()) return;
     int index = Radio().ItemIndex();
-    QAbstractButton* focus = buttons_[index >= 0 && index < int(buttons_.size()) ? size_t(index) : 0];
+    bool marked = index >= 0 && index < int(buttons_.size());
+    QAbstractButton* focus = buttons_[marked ? size_t(index) : 0];
     if (Group().focusProxy() == focus) return;
     bool focused = Group().hasFocus();
     Group().setFocusProxy(focus);

@@ -4,8 +4,9 @@
 // platform. This base keeps what every control has: the place in its parent (converted from
 // the platform's lower-left origin) and among its siblings (ZOrder), visibility, enabled
 // state, colours (a disabled control writes in the desktop's colour of disabled text, so it
-// looks disabled also with a text colour of its own), font, mouse pointer and hint; and it routes keys, mouse buttons and the drag of a control in drag mode 1 (the
-// system's drag button is mouse button 2). Classes of peers add their own aspects.
+// looks disabled also with a text colour of its own), font, mouse pointer and hint; and it
+// routes keys, mouse buttons and the drag of a control in drag mode 1 (the system's drag
+// button is mouse button 2). Classes of peers add their own aspects.
 
 #include <functional>
 

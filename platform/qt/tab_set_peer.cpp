@@ -83,7 +83,8 @@ private:
         const QPalette& desktop = QApplication::palette();
         int h = height();
         int left = width() - 2 * fk::TTabSet::kArrowWidth;
-        painter.fillRect(QRect(left, 0, 2 * fk::TTabSet::kArrowWidth, h), desktop.color(QPalette::Button));
+        painter.fillRect(QRect(left, 0, 2 * fk::TTabSet::kArrowWidth, h),
+                         desktop.color(QPalette::Button));
         painter.setBrush(desktop.color(QPalette::ButtonText));
         int mid = h / 2;
         int a = fk::TTabSet::kArrowWidth;

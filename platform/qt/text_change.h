@@ -19,9 +19,10 @@ TextChange ChangeBetween(const Text& before, const Text& after) {
     size_t start = 0;
     while (start < shorter && before[start] == after[start]) ++start;
     size_t end = 0;
-    while (end < shorter - start && before[before.size() - 1 - end] == after[after.size() - 1 - end]) {
-        ++end;
-    }
+    auto sameFromEnd = [&](size_t i) {
+        return before[before.size() - 1 - i] == after[after.size() - 1 - i];
+    };
+    while (end < shorter - start && sameFromEnd(end)) ++end;
     return {start, before.size() - start - end, after.size() - start - end};
 }
 

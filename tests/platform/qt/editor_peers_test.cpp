@@ -233,8 +233,8 @@ TEST_F(QtEditorPeerTest, MemoThatWasOnlyAppendedToGetsTheNewLinesInOnePiece) {
     EXPECT_EQ(changes[0].position, before);
     EXPECT_EQ(changes[0].removed, 0);
     EXPECT_EQ(changes[0].added, 60);  // three times "Status:  Bestellt\n \n"
-    EXPECT_TRUE(text->toPlainText().endsWith("Zeile 99\nStatus:  Bestellt\n \nStatus:  Bestellt\n \n"
-                                             "Status:  Bestellt\n \n"));
+    EXPECT_TRUE(text->toPlainText().endsWith(
+        "Zeile 99\nStatus:  Bestellt\n \nStatus:  Bestellt\n \nStatus:  Bestellt\n \n"));
     EXPECT_TRUE(text->textCursor().atEnd());
 
     // the user's click meets the whole text at once

@@ -170,7 +170,8 @@ class QtPropertyPeerTest : public QtBackendTest {
 protected:
     // Sets the property on a control of the class in a shown window; true when the window
     // changed on the screen.
-    bool Reaches(const fk::TClassInfo& info, const std::string& property, const Properties& sample) {
+    bool Reaches(const fk::TClassInfo& info, const std::string& property,
+                 const Properties& sample) {
         fk::TForm window(app, "Window1", "TForm");
         window.SetBounds(0, 0, 408, 328);
         auto* images = Create<fk::TImageList>(&window, "ImageList1");
@@ -241,8 +242,8 @@ TEST_F(QtPropertyPeerTest, DisabledControlLooksDisabled) {
             for (const char* property : {"Caption", "Text", "Items", "Tabs"}) {
                 if (const fk::TPropertySetter* set = info.properties->FindProperty(property)) {
                     bool list = std::string(property) == "Items" || std::string(property) == "Tabs";
-                    (*set)(*control, list ? fk::TValue::MakeList({fk::TValue::MakeText("Text", 0)}, 0)
-                                          : fk::TValue::MakeText("Text", 0));
+                    fk::TValue text = fk::TValue::MakeText("Text", 0);
+                    (*set)(*control, list ? fk::TValue::MakeList({text}, 0) : text);
                 }
             }
             window.Loaded();
