@@ -165,21 +165,25 @@ void FormPeer::Show(bool modal, QWidget* above) {
 }
 
 // Waits (for a second at most) until the desktop shows the window, then paints it. Only Qt's
-// own events are processed meanwhile, no input.
+// own events are processed meanwhile, no input; the platform's loop, which waited, is woken
+// afterwards.
 void FormPeer::PaintNow() {
     constexpr int kExposeWaitMs = 1000;
     QWidget* window = Widget();
-    QtOnlyScope scope;
-    QDeadlineTimer deadline(kExposeWaitMs);
-    QTimer wake;  // ends the wait for events at the deadline
-    wake.setSingleShot(true);
-    wake.start(kExposeWaitMs);
-    while (!window->windowHandle()->isExposed() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                        QEventLoop::WaitForMoreEvents);
+    {
+        QtOnlyScope scope;
+        QDeadlineTimer deadline(kExposeWaitMs);
+        QTimer wake;  // ends the wait for events at the deadline
+        wake.setSingleShot(true);
+        wake.start(kExposeWaitMs);
+        while (!window->windowHandle()->isExposed() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                            QEventLoop::WaitForMoreEvents);
+        }
+        window->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    window->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Backend().Wake();
 }
 
 void FormPeer::Hide() { Widget()->hide(); }
