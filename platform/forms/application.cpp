@@ -43,6 +43,14 @@ void TApplication::AddForm(TForm* form) {
     if (!mainForm_) mainForm_ = form;
 }
 
+void TApplication::SetFont(const TFont& font) {
+    font_ = font;
+    for (TForm* form : forms_) {
+        if (!form->IsLoaded() || form->HasOwnFont()) continue;
+        backend_.ControlChanged(*form, TChange::Appearance);
+    }
+}
+
 void TApplication::RemoveForm(TForm* form) {
     std::erase(forms_, form);
     std::erase(activation_, form);

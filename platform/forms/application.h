@@ -52,9 +52,9 @@ public:
     // The user (or the desktop) made a window the active one.
     void ActivateForm(TForm* form);
 
-    // The font of every window that has none of its own.
+    // The font of every window that has none of its own, also of those made before it was set.
     const TFont& Font() const { return font_; }
-    void SetFont(const TFont& font) { font_ = font; }
+    void SetFont(const TFont& font);
 
     // --- the message loop ---
     // Runs a request when the loop next gets to it, after the running handler returned.

@@ -9,6 +9,12 @@ int TBitmapListBox::AddWithImage(std::string text, int imageIndex) {
     return Items().Add(std::move(text), imageIndex);
 }
 
+void TBitmapListBox::SetImages(TImageList* images) {
+    if (images == images_) return;
+    images_ = images;
+    Changed(TChange::Appearance);
+}
+
 TPicture TBitmapListBox::PictureAt(int index) const {
     if (!images_) return {};
     return images_->Picture(ImageAt(index));

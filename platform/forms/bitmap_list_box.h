@@ -23,7 +23,7 @@ public:
 
     // The pictures the lines' image indexes refer to.
     TImageList* Images() const { return images_; }
-    void SetImages(TImageList* images) { images_ = images; }
+    void SetImages(TImageList* images);
     // The picture of a line; empty without one.
     TPicture PictureAt(int index) const;
 

@@ -29,6 +29,12 @@ void TComboBox::SetItemIndex(int index) {
     if (index >= 0 && OnItemFocus) OnItemFocus(this, index);
 }
 
+void TComboBox::SetDropDownCount(int count) {
+    if (count == dropDownCount_) return;
+    dropDownCount_ = count;
+    Changed(TChange::Appearance);
+}
+
 int TComboBox::VisibleDropDownLines() const {
     return std::max(1, std::min(dropDownCount_, items_.Count()));
 }

@@ -44,7 +44,7 @@ public:
     void SetItemIndex(int index);
 
     int DropDownCount() const { return dropDownCount_; }
-    void SetDropDownCount(int count) { dropDownCount_ = count; }
+    void SetDropDownCount(int count);
     int VisibleDropDownLines() const;
 
     TItemEvent OnItemFocus;

@@ -82,7 +82,7 @@ void TControl::Realign() { LayoutChildren(*this); }
 void TControl::SetZOrder(int z) {
     if (z == zOrder_) return;
     zOrder_ = z;
-    Changed(TChange::Appearance);
+    Changed(TChange::ZOrder);
 }
 
 void TControl::SetVisible(bool visible) {
@@ -152,10 +152,17 @@ void TControl::SetFocus() { Application().SetFocus(this); }
 void TControl::PostFocus() { Application().PostFocus(this); }
 
 void TControl::KeyDefault(TKeyCode code) {
-    if (code != kbTab && code != kbBackTab && code != (kbTab | kbShift)) return;
+    if (code != kbTab && code != kbBackTab && code != (kbTab | kbShift)) {
+        if (parent_) parent_->KeyFromChild(code);
+        return;
+    }
     TForm* form = OwnerForm();
     if (!form) return;
     if (TControl* next = form->FindNextControl(this, code == kbTab)) next->SetFocus();
+}
+
+void TControl::KeyFromChild(TKeyCode code) {
+    if (parent_) parent_->KeyFromChild(code);
 }
 
 void TControl::UserMouseDown(TMouseButton button, TShiftState shift, int x, int y) {

@@ -16,7 +16,9 @@ namespace platform::forms {
 class TPopupMenu;
 
 // What changed on a control, for the back end that draws it.
-enum class TChange { Bounds, Visibility, State, Appearance, Caption, Text, Items, Selection };
+enum class TChange {
+    Bounds, Visibility, State, Appearance, Caption, Text, Items, Selection, ZOrder
+};
 
 class TControl : public TComponent {
 public:
@@ -54,6 +56,8 @@ public:
     // Lays out the children again (after a size change of this control).
     void Realign();
 
+    // Setting 1 puts the control beneath its siblings, 2 above them; setting the value it has
+    // changes nothing.
     int ZOrder() const { return zOrder_; }
     void SetZOrder(int z);
 
@@ -120,8 +124,12 @@ public:
 
     // --- input from the user, delivered by a back end (or the scripted user of the tests) ---
     // The control's own handling of a key that no OnScan consumed. The base class moves the
-    // focus with Tab and Shift+Tab; classes add their own keys.
+    // focus with Tab and Shift+Tab and hands any other key to its parent (KeyFromChild);
+    // classes add their own keys.
     virtual void KeyDefault(TKeyCode code);
+    // A key that a control inside this one left to its containers (Ctrl+PgDn in a field on a
+    // notebook's page). The base class hands it on to its own parent.
+    virtual void KeyFromChild(TKeyCode code);
     virtual void UserMouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void UserMouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void UserMouseMove(TShiftState shift, int x, int y);

@@ -33,6 +33,20 @@ void TCustomEdit::SelectAll() {
     SelectionMoved();
 }
 
+void TCustomEdit::CaretTo(int pos, bool extend) {
+    if (extend) {
+        buffer_.ExtendTo(pos);
+    } else {
+        buffer_.SetSelStart(pos);
+    }
+    SelectionMoved();
+}
+
+void TCustomEdit::UserSelect(int anchor, int caret) {
+    buffer_.Select(anchor, caret);
+    SelectionMoved();
+}
+
 void TCustomEdit::CopyToClipboard() {
     if (buffer_.SelLength() == 0) return;
     Application().GetBackend().SetClipboardText(buffer_.SelText());
@@ -55,6 +69,16 @@ void TCustomEdit::InsertByUser(std::string_view text) {
     std::string acceptable = Acceptable(text);
     if (acceptable.empty()) return;
     if (buffer_.Replace(acceptable, maxLength_)) TextChanged();
+}
+
+void TCustomEdit::UserReplace(int start, int length, std::string_view text) {
+    if (!TakesInput()) return;
+    buffer_.Select(start, start + length);
+    if (!text.empty()) {
+        InsertByUser(text);
+        return;
+    }
+    if (buffer_.DeleteSelection()) TextChanged();
 }
 
 void TCustomEdit::UserSetText(std::string text) {
@@ -87,7 +111,17 @@ void TCustomEdit::KeyDefault(TKeyCode code) {
             CopyToClipboard();
             return;
         case kbShift | kbDelete:
+        case kbCtrlX:
             CutToClipboard();
+            return;
+        case kbCtrlV:
+            PasteFromClipboard();
+            return;
+        case kbCtrlC:
+            CopyToClipboard();
+            return;
+        case kbCtrlA:
+            SelectAll();
             return;
         case kbLeft:
             buffer_.CaretLeft();
@@ -97,11 +131,19 @@ void TCustomEdit::KeyDefault(TKeyCode code) {
             buffer_.CaretRight();
             SelectionMoved();
             return;
+        case kbShift | kbLeft:
+            CaretTo(buffer_.StepBack(buffer_.Caret()), true);
+            return;
+        case kbShift | kbRight:
+            CaretTo(buffer_.StepForward(buffer_.Caret()), true);
+            return;
         case kbHome:
-            SetSelStart(0);
+        case kbShift | kbHome:
+            CaretTo(0, (code & kbShift) != 0);
             return;
         case kbEnd:
-            SetSelStart(buffer_.Size());
+        case kbShift | kbEnd:
+            CaretTo(buffer_.Size(), (code & kbShift) != 0);
             return;
         default:
             break;

@@ -11,9 +11,10 @@
 // nothing fits is refused; of a longer one as much goes in as fits.
 //
 // Keys of the field's own (those that no OnScan consumed): a typed character goes in at the
-// caret; Backspace and Delete delete; Left, Right, Home and End move the caret; Shift+Insert
-// pastes, Ctrl+Insert copies, Shift+Delete cuts. After the program set the text, the caret
-// stands at its end.
+// caret; Backspace and Delete delete; Left, Right, Home and End move the caret, and with Shift
+// select from where the selection began to where the caret goes; Shift+Insert pastes,
+// Ctrl+Insert copies, Shift+Delete cuts, and beside them the desktop's Ctrl+V, Ctrl+C, Ctrl+X
+// and Ctrl+A (select all). After the program set the text, the caret stands at its end.
 
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ public:
     const std::string& Text() const { return buffer_.Text(); }
     void SetText(std::string text);
     void Clear() { SetText(""); }
+    // See TTextBuffer::Generation: the same generation means only appended to.
+    int TextGeneration() const { return buffer_.Generation(); }
 
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length) { maxLength_ = length < 0 ? 0 : length; }
@@ -42,6 +45,10 @@ public:
     void SetSelLength(int length);
     std::string SelText() const { return buffer_.SelText(); }
     void SelectAll();
+    // Where the caret stands: at one end of the selection (at its end for a selection the
+    // program made), the anchor at the other.
+    int Caret() const { return buffer_.Caret(); }
+    int Anchor() const { return buffer_.Anchor(); }
 
     // The desktop's clipboard. Copy takes the selected text (nothing when none is selected);
     // cut moves it there; paste puts the clipboard's text in place of the selection. Cut and
@@ -57,6 +64,12 @@ public:
     void UserType(std::string_view text);
     // The back end reports the field's whole new text (kept within MaxLength).
     void UserSetText(std::string text);
+    // The back end reports that the user's editing in the widget (a paste with the middle
+    // mouse button) replaced `length` characters from `start` by `text`: taken as typed in
+    // place of them, so a single-line field takes the first line of it.
+    void UserReplace(int start, int length, std::string_view text);
+    // The user selected with the mouse, from `anchor` to `caret`.
+    void UserSelect(int anchor, int caret);
     void KeyDefault(TKeyCode code) override;
 
     TNotifyEvent OnChange;
@@ -73,6 +86,8 @@ protected:
     virtual void TextChanged();
     // The caret or the selection moved.
     void SelectionMoved() { Changed(TChange::Selection); }
+    // Moves the caret to `pos`; with `extend` the selection reaches there from its anchor.
+    void CaretTo(int pos, bool extend);
 
     TTextBuffer& Buffer() { return buffer_; }
     const TTextBuffer& Buffer() const { return buffer_; }

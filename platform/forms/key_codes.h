@@ -1,7 +1,8 @@
 #pragma once
 // Key codes as the key handlers receive them: 0x100 plus the virtual-key number for function
 // and control keys, plus 0x200 with Ctrl, 0x400 with Shift and 0x800 with Alt held.
-// A typed character arrives as its code page 850 byte (below 0x100) without modifiers.
+// A typed character arrives as its code page 850 byte (below 0x100) without modifiers; a
+// letter pressed with Ctrl alone as 0x200 plus its upper-case letter (Ctrl+C is 0x243).
 // A handler consumes a key by setting the code to 0.
 
 #include <cstdint>
@@ -45,6 +46,13 @@ constexpr TKeyCode kbF9 = 0x128;
 constexpr TKeyCode kbF10 = 0x129;
 constexpr TKeyCode kbF11 = 0x12A;
 constexpr TKeyCode kbF12 = 0x12B;
+
+// A letter from A to Z pressed with Ctrl alone.
+constexpr TKeyCode CtrlLetter(char upperCase) { return kbCtrl | TKeyCode(upperCase); }
+constexpr TKeyCode kbCtrlA = CtrlLetter('A');
+constexpr TKeyCode kbCtrlC = CtrlLetter('C');
+constexpr TKeyCode kbCtrlV = CtrlLetter('V');
+constexpr TKeyCode kbCtrlX = CtrlLetter('X');
 
 // The code page 850 character of a typed-character code; 0 for a virtual key.
 constexpr uint8_t CharOf(TKeyCode code) { return code < kbVirtual ? uint8_t(code) : 0; }

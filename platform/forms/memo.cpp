@@ -109,7 +109,7 @@ int TMemo::LineEnd(int pos) const {
     return pos;
 }
 
-void TMemo::CaretToLine(bool up) {
+void TMemo::CaretToLine(bool up, bool extend) {
     int caret = Buffer().Caret();
     int start = LineStart(caret);
     int column = caret - start;
@@ -123,7 +123,7 @@ void TMemo::CaretToLine(bool up) {
         int nextStart = Buffer().StepForward(end);
         target = std::min(nextStart + column, LineEnd(nextStart));
     }
-    SetSelStart(target);
+    CaretTo(target, extend);
 }
 
 void TMemo::KeyDefault(TKeyCode code) {
@@ -134,13 +134,17 @@ void TMemo::KeyDefault(TKeyCode code) {
             return;
         case kbUp:
         case kbDown:
-            CaretToLine(code == kbUp);
+        case kbShift | kbUp:
+        case kbShift | kbDown:
+            CaretToLine((code & ~kbShift) == kbUp, (code & kbShift) != 0);
             return;
         case kbHome:
-            SetSelStart(LineStart(Buffer().Caret()));
+        case kbShift | kbHome:
+            CaretTo(LineStart(Buffer().Caret()), (code & kbShift) != 0);
             return;
         case kbEnd:
-            SetSelStart(LineEnd(Buffer().Caret()));
+        case kbShift | kbEnd:
+            CaretTo(LineEnd(Buffer().Caret()), (code & kbShift) != 0);
             return;
         default:
             TCustomEdit::KeyDefault(code);

@@ -11,7 +11,8 @@
 //
 // Keys of its own besides the field's: Return and keypad Enter put a line break (CR LF) at
 // the caret; Up and Down move the caret to the line above or below, Home and End to the start
-// and end of its line. Typed or pasted line breaks (CR, LF or CR LF) become CR LF.
+// and end of its line, with Shift selecting as they go. Typed or pasted line breaks (CR, LF or
+// CR LF) become CR LF.
 
 #include <string>
 #include <string_view>
@@ -58,7 +59,7 @@ private:
 
     int LineStart(int pos) const;
     int LineEnd(int pos) const;
-    void CaretToLine(bool up);
+    void CaretToLine(bool up, bool extend);
 
     TStrings lines_;
     bool splitting_ = false;

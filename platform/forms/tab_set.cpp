@@ -49,15 +49,24 @@ int TTabSet::TabWidth(int index) const {
     return Application().GetBackend().TextWidth(Font(), tabs_[index]) + 2 * kTabPadding;
 }
 
-int TTabSet::VisibleTabCount() const {
+int TTabSet::TabsEndingBy(int right) const {
     int n = 0;
     int x = kIndent;
     for (int i = firstIndex_; i < tabs_.Count(); ++i) {
         x += TabWidth(i);
-        if (x > Width() - kIndent) break;
+        if (x > right) break;
         ++n;
     }
     return n;
+}
+
+bool TTabSet::Scrollable() const {
+    return firstIndex_ > 0 || firstIndex_ + TabsEndingBy(Width() - kIndent) < tabs_.Count();
+}
+
+int TTabSet::VisibleTabCount() const {
+    int arrows = Scrollable() ? 2 * kArrowWidth : 0;
+    return TabsEndingBy(Width() - arrows - kIndent);
 }
 
 TRect TTabSet::TabRect(int index) const {

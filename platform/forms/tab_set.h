@@ -8,8 +8,11 @@
 //
 // The tabs are laid out from FirstIndex (the first tab shown when the bar is scrolled): the
 // first starts kIndent pixels from the left edge, each is as wide as its caption's text plus
-// kTabPadding on either side, and they follow one another without gaps. A tab fits when it
-// ends at least kIndent pixels before the right edge; tabs beyond are cut off at the edge.
+// kTabPadding on either side, and they follow one another without gaps. When not every tab
+// fits from FirstIndex, or the bar is scrolled (FirstIndex above 0), two scroll arrows of
+// kArrowWidth each take the right end of the bar (Scrollable). A tab fits when it ends at
+// least kIndent pixels before the right edge, or before the arrows while they are shown; tabs
+// beyond are cut off at the edge, under the arrows.
 
 #include <string>
 #include <vector>
@@ -42,6 +45,7 @@ class TTabSet : public TControl {
 public:
     static constexpr int kIndent = 4;
     static constexpr int kTabPadding = 8;
+    static constexpr int kArrowWidth = 12;
 
     TTabSet(TComponent* owner, std::string name);
 
@@ -58,8 +62,11 @@ public:
     void SetFirstIndex(int index);
 
     // --- the layout of the tabs, in the bar's coordinates ---
-    // The number of tabs, counted from FirstIndex, that fit completely into the bar.
+    // The number of tabs, counted from FirstIndex, that fit completely into the bar (and not
+    // under the arrows).
     int VisibleTabCount() const;
+    // Whether the scroll arrows are shown.
+    bool Scrollable() const;
     // Where tab `index` stands; an empty rectangle when it is not shown.
     TRect TabRect(int index) const;
     // The tab under a point: as an index among the shown tabs (0 is the tab at FirstIndex),
@@ -94,6 +101,8 @@ private:
     friend class TTabList;
     void TabsChanged();
     int TabWidth(int index) const;
+    // The number of tabs from FirstIndex that end at `right` or before.
+    int TabsEndingBy(int right) const;
     void ScrollIntoView(int index);
 
     TTabList tabs_{*this};

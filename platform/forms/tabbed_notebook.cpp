@@ -43,6 +43,33 @@ void TTabbedNotebook::SetPageIndex(int index) {
     Changed(TChange::Selection);
 }
 
+bool TTabbedNotebook::TurnPage(TKeyCode code) {
+    if (code != (kbCtrl | kbPageDown) && code != (kbCtrl | kbPageUp)) return false;
+    if (PageCount() == 0) return true;
+    SetFocus();
+    int step = code == (kbCtrl | kbPageDown) ? 1 : PageCount() - 1;
+    SetPageIndex((pageIndex_ + step) % PageCount());
+    return true;
+}
+
+void TTabbedNotebook::KeyDefault(TKeyCode code) {
+    if (TurnPage(code)) return;
+    if (code == kbLeft || code == kbRight) {
+        SetPageIndex(pageIndex_ + (code == kbRight ? 1 : -1));
+        return;
+    }
+    TControl::KeyDefault(code);
+}
+
+void TTabbedNotebook::KeyFromChild(TKeyCode code) {
+    if (TurnPage(code)) return;
+    TControl::KeyFromChild(code);
+}
+
+void TTabbedNotebook::UserMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
 void TTabbedNotebook::ShowCurrentPage() {
     for (int i = 0; i < PageCount(); ++i) pages_[size_t(i)]->SetVisible(i == pageIndex_);
 }

@@ -6,6 +6,12 @@
 // notebook's client coordinates are those of the page area, so a page stands at 0, 0. Only the
 // current page is visible; the controls of the other pages are hidden with their page and so
 // take no focus.
+//
+// The keyboard turns the pages as on the desktop: Ctrl+PgDn and Ctrl+PgUp to the next and the
+// previous page (from the last to the first and back), from the notebook or from a control on
+// its page, which gives the notebook (its row of tabs) the focus first; Right and Left while
+// the notebook has the focus, up to the last and the first page. The notebook takes the focus
+// by the keyboard (Tab) only: a click on a tab turns the page and leaves the focus where it is.
 
 #include <string>
 #include <vector>
@@ -53,8 +59,15 @@ public:
     // The user chose the tab of page `index`.
     void UserSelectPage(int index) { SetPageIndex(index); }
 
+    bool CanFocus() const override { return true; }
+    void KeyDefault(TKeyCode code) override;
+    void KeyFromChild(TKeyCode code) override;
+    void UserMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+
 private:
     void ShowCurrentPage();
+    // Ctrl+PgDn (+1) and Ctrl+PgUp (-1): the notebook takes the focus and turns the page.
+    bool TurnPage(TKeyCode code);
 
     std::vector<TTabPage*> pages_;
     int pageIndex_ = 0;

@@ -7,6 +7,7 @@ namespace platform::forms {
 bool TTextBuffer::SetText(std::string text) {
     bool changed = text != text_;
     text_ = std::move(text);
+    if (changed) ++generation_;
     SetSelStart(Size());
     return changed;
 }
@@ -16,35 +17,48 @@ void TTextBuffer::Append(std::string_view text) {
     SetSelStart(Size());
 }
 
+int TTextBuffer::Clamped(int pos) const { return std::clamp(pos, 0, Size()); }
+
 void TTextBuffer::SetSelStart(int pos) {
-    selStart_ = std::clamp(pos, 0, Size());
-    selLength_ = 0;
+    anchor_ = Clamped(pos);
+    caret_ = anchor_;
 }
 
 void TTextBuffer::SetSelLength(int length) {
-    selLength_ = std::clamp(length, 0, Size() - selStart_);
+    anchor_ = SelStart();
+    caret_ = std::clamp(anchor_ + length, anchor_, Size());
 }
 
 void TTextBuffer::SelectAll() {
-    selStart_ = 0;
-    selLength_ = Size();
+    anchor_ = 0;
+    caret_ = Size();
 }
 
-std::string TTextBuffer::SelText() const { return text_.substr(selStart_, selLength_); }
+void TTextBuffer::ExtendTo(int pos) { caret_ = Clamped(pos); }
+
+void TTextBuffer::Select(int anchor, int caret) {
+    anchor_ = Clamped(anchor);
+    caret_ = Clamped(caret);
+}
+
+std::string TTextBuffer::SelText() const { return text_.substr(SelStart(), SelLength()); }
 
 bool TTextBuffer::Replace(std::string_view text, int maxLength) {
     std::string_view put = text;
+    int start = SelStart();
+    int length = SelLength();
     if (maxLength > 0) {
-        int room = std::max(0, maxLength - (Size() - selLength_));
+        int room = std::max(0, maxLength - (Size() - length));
         put = put.substr(0, std::min<size_t>(put.size(), room));
         bool splitsLineBreak = !put.empty() && put.back() == '\r' && put.size() < text.size() &&
                                text[put.size()] == '\n';
         if (splitsLineBreak) put.remove_suffix(1);
     }
     if (put.empty() && !text.empty()) return false;
-    if (put.empty() && selLength_ == 0) return false;
-    text_.replace(selStart_, selLength_, put);
-    SetSelStart(selStart_ + static_cast<int>(put.size()));
+    if (put.empty() && length == 0) return false;
+    text_.replace(start, length, put);
+    ++generation_;
+    SetSelStart(start + static_cast<int>(put.size()));
     return true;
 }
 
@@ -63,33 +77,29 @@ int TTextBuffer::StepForward(int pos) const {
 }
 
 bool TTextBuffer::Backspace() {
-    if (selLength_ == 0) {
-        int from = StepBack(selStart_);
-        selLength_ = selStart_ - from;
-        selStart_ = from;
-    }
+    if (anchor_ == caret_) anchor_ = StepBack(caret_);
     return DeleteSelection();
 }
 
 bool TTextBuffer::DeleteForward() {
-    if (selLength_ == 0) selLength_ = StepForward(selStart_) - selStart_;
+    if (anchor_ == caret_) anchor_ = StepForward(caret_);
     return DeleteSelection();
 }
 
 void TTextBuffer::CaretLeft() {
-    if (selLength_ > 0) {
-        SetSelStart(selStart_);
+    if (SelLength() > 0) {
+        SetSelStart(SelStart());
         return;
     }
-    SetSelStart(StepBack(selStart_));
+    SetSelStart(StepBack(caret_));
 }
 
 void TTextBuffer::CaretRight() {
-    if (selLength_ > 0) {
-        SetSelStart(Caret());
+    if (SelLength() > 0) {
+        SetSelStart(SelStart() + SelLength());
         return;
     }
-    SetSelStart(StepForward(selStart_));
+    SetSelStart(StepForward(caret_));
 }
 
 }  // namespace platform::forms

@@ -1,10 +1,13 @@
 #pragma once
 // The text of an entry field with its caret and selection, and what the user's editing does
 // to them. Positions count the bytes of the code page 850 text, 0 before the first. The
-// selection runs from SelStart over SelLength bytes and the caret stands at its end; with
-// nothing selected SelLength is 0. A line break CR LF is one step for the caret, Backspace
-// and Delete.
+// selection runs between its anchor and the caret, from SelStart over SelLength bytes; with
+// nothing selected SelLength is 0 and the anchor is the caret. A selection the program makes
+// (SetSelLength, SelectAll) has the caret at its end; one the user makes (ExtendTo, Select)
+// has it at either end. A line break CR LF is one step for the caret, Backspace and Delete.
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -18,15 +21,24 @@ public:
     bool SetText(std::string text);
     // Adds to the end; the caret goes to the end.
     void Append(std::string_view text);
+    // Counts the changes of the text other than appending at its end. While it stays the
+    // same, the text is the text of before with something appended, so a back end that
+    // showed it only needs to show what was appended.
+    int Generation() const { return generation_; }
 
-    int SelStart() const { return selStart_; }
-    int SelLength() const { return selLength_; }
-    int Caret() const { return selStart_ + selLength_; }
+    int SelStart() const { return std::min(anchor_, caret_); }
+    int SelLength() const { return std::abs(caret_ - anchor_); }
+    int Caret() const { return caret_; }
+    int Anchor() const { return anchor_; }
     // Puts the caret at `pos` (kept within the text) with nothing selected.
     void SetSelStart(int pos);
     // Selects `length` bytes from SelStart (kept within the text).
     void SetSelLength(int length);
     void SelectAll();
+    // Moves the caret to `pos` and selects from the anchor to there (Shift with a caret key).
+    void ExtendTo(int pos);
+    // Selects from `anchor` to `caret` (both kept within the text).
+    void Select(int anchor, int caret);
     std::string SelText() const;
 
     // Replaces the selection by `text`, or by as much of it as keeps the text within
@@ -50,9 +62,12 @@ public:
 private:
     bool IsLineBreakAt(int pos) const;
 
+    int Clamped(int pos) const;
+
     std::string text_;
-    int selStart_ = 0;
-    int selLength_ = 0;
+    int generation_ = 0;
+    int anchor_ = 0;
+    int caret_ = 0;
 };
 
 }  // namespace platform::forms

@@ -35,7 +35,7 @@ void ButtonPeer::Sync(TChange what) {
     auto& widget = static_cast<QAbstractButton&>(*Widget());
     switch (what) {
     case TChange::Caption:
-        widget.setText(ToQString(button.Caption()).replace('&', QStringLiteral("&&")));
+        widget.setText(PlainCaption(button.Caption()));
         return;
     case TChange::Appearance: {
         Peer::Sync(what);

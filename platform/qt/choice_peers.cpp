@@ -29,7 +29,7 @@ void CheckBoxPeer::Sync(TChange what) {
     auto& box = static_cast<fk::TCheckBox&>(Control());
     switch (what) {
     case TChange::Caption:
-        Box().setText(ToQString(box.Caption()));
+        Box().setText(PlainCaption(box.Caption()));
         break;
     case TChange::State:
         Box().setChecked(box.Checked());
@@ -54,6 +54,8 @@ QGroupBox& RadioGroupPeer::Group() const { return static_cast<QGroupBox&>(*Widge
 fk::TRadioGroup& RadioGroupPeer::Radio() const { return static_cast<fk::TRadioGroup&>(Control()); }
 
 void RadioGroupPeer::MakeButtons() {
+    bool focused = Group().hasFocus();
+    Group().setFocusProxy(nullptr);
     for (QAbstractButton* b : buttons_) delete b;
     buttons_.clear();
     auto* grid = static_cast<QGridLayout*>(Group().layout());
@@ -61,7 +63,7 @@ void RadioGroupPeer::MakeButtons() {
     int columns = std::max(radio.Columns(), 1);
     int rows = (radio.Items().Count() + columns - 1) / columns;
     for (int i = 0; i < radio.Items().Count(); ++i) {
-        auto* button = new QRadioButton(ToQString(radio.Items()[i]), &Group());
+        auto* button = new QRadioButton(PlainCaption(radio.Items()[i]), &Group());
         button->setAutoExclusive(false);  // the group's index decides the mark
         button->setFocusPolicy(Qt::NoFocus);
         Watch(button);
@@ -74,18 +76,28 @@ void RadioGroupPeer::MakeButtons() {
         buttons_.push_back(button);
     }
     ShowSelection();
+    if (focused) Group().setFocus(Qt::OtherFocusReason);
 }
 
+// The group's focus is the marked button's (else the first one's), which shows it.
 void RadioGroupPeer::ShowSelection() {
     for (size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i]->setChecked(int(i) == Radio().ItemIndex());
     }
+    if (buttons_.empty()) return;
+    int index = Radio().ItemIndex();
+    bool marked = index >= 0 && index < int(buttons_.size());
+    QAbstractButton* focus = buttons_[marked ? size_t(index) : 0];
+    if (Group().focusProxy() == focus) return;
+    bool focused = Group().hasFocus();
+    Group().setFocusProxy(focus);
+    if (focused) focus->setFocus(Qt::OtherFocusReason);
 }
 
 void RadioGroupPeer::Sync(TChange what) {
     switch (what) {
     case TChange::Caption:
-        Group().setTitle(ToQString(Radio().Caption()));
+        Group().setTitle(PlainCaption(Radio().Caption()));
         break;
     case TChange::Items:
         MakeButtons();

@@ -1,7 +1,7 @@
 #pragma once
 // The check box on a QCheckBox and the radio group on a QGroupBox of QRadioButtons. The
 // controls keep the marks: a click goes to the control (UserClick), which the buttons then
-// show; keys go to the control.
+// show; keys go to the control. The group with the focus shows it on its marked button.
 
 #include <vector>
 

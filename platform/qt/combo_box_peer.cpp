@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 
 #include "platform/forms/combo_box.h"
 #include "platform/qt/edit_peer.h"
@@ -13,9 +14,30 @@ namespace platform::qt {
 
 namespace fk = platform::forms;
 
+namespace {
+
+// The drop-down is a list below the box of the lines the box says, whatever the style: the
+// desktop's style may show a box without an edit part as a menu of all its items instead.
+class DropDownStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* TheDropDownStyle() {
+    static QStyle* style = new DropDownStyle;  // lives as long as the program
+    return style;
+}
+
+}  // namespace
+
 ComboBoxPeer::ComboBoxPeer(QtBackend& backend, fk::TComboBox& box, QWidget* parent)
     : TextPeer(backend, box, new QComboBox(parent)), model_(new ItemsModel(box.Items(), this)) {
     QComboBox& combo = Box();
+    combo.setStyle(TheDropDownStyle());
     combo.setModel(model_);
     combo.setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(&combo, &QComboBox::activated, this, [this](int index) {
@@ -50,13 +72,12 @@ void ComboBoxPeer::ApplyStyle() {
     Watch(line);
     QObject::connect(line, &QLineEdit::textEdited, this,
                      [this](const QString& text) { WidgetEdited(FromQString(text)); });
-    QObject::connect(line, &QLineEdit::cursorPositionChanged, this, [this, line](int, int pos) {
-        if (line->hasSelectedText()) {
-            ReportSelection(line->selectionStart(), int(line->selectedText().size()));
-        } else {
-            ReportSelection(pos, 0);
-        }
-    });
+    auto report = [this, line] {
+        auto [anchor, caret] = EditPeer::SelectionOf(*line);
+        ReportSelection(anchor, caret);
+    };
+    QObject::connect(line, &QLineEdit::selectionChanged, this, report);
+    QObject::connect(line, &QLineEdit::cursorPositionChanged, this, report);
 }
 
 void ComboBoxPeer::ShowSelection() {

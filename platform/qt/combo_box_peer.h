@@ -1,7 +1,8 @@
 #pragma once
 // The combo box on a QComboBox over the box's items: the edit part is a line edit shown like
 // an entry field (see TextPeer); choosing an item from the drop-down list goes to the control
-// (UserChoose). A box of the drop-down-list style has no edit part. The mouse wheel, which
+// (UserChoose). A box of the drop-down-list style has no edit part. The drop-down list shows
+// the box's VisibleDropDownLines, in every style. The mouse wheel, which
 // makes Qt's box choose the next item, does nothing.
 
 #include "platform/qt/text_peer.h"

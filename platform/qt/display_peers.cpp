@@ -49,13 +49,15 @@ protected:
     }
 };
 
-void SetBevel(QFrame& frame, int outer, int inner) {
+// A bevel that is not 3D is a plain line.
+void SetBevel(QFrame& frame, int outer, int inner, bool threeD = true) {
     if (outer == fk::bvNone && inner == fk::bvNone) {
         frame.setFrameStyle(QFrame::NoFrame);
         return;
     }
     int bevel = outer != fk::bvNone ? outer : inner;
-    frame.setFrameStyle(QFrame::Panel | (bevel == fk::bvLowered ? QFrame::Sunken : QFrame::Raised));
+    QFrame::Shadow shadow = bevel == fk::bvLowered ? QFrame::Sunken : QFrame::Raised;
+    frame.setFrameStyle(QFrame::Panel | (threeD ? shadow : QFrame::Plain));
     frame.setLineWidth(outer != fk::bvNone && inner != fk::bvNone ? 2 : 1);
 }
 
@@ -86,7 +88,9 @@ private:
 // --- label ---
 
 LabelPeer::LabelPeer(QtBackend& backend, fk::TLabel& label, QWidget* parent)
-    : Peer(backend, label, new QLabel(parent)) {}
+    : Peer(backend, label, new QLabel(parent)) {
+    static_cast<QLabel*>(Widget())->setTextFormat(Qt::PlainText);
+}
 
 void LabelPeer::Sync(TChange what) {
     auto& label = static_cast<fk::TLabel&>(Control());
@@ -141,7 +145,7 @@ void ToolbarPeer::Sync(TChange what) {
     Peer::Sync(what);
     if (what != TChange::Appearance) return;
     auto& bar = static_cast<fk::TToolbar&>(Control());
-    SetBevel(static_cast<QFrame&>(*Widget()), bar.BevelStyle(), fk::bvNone);
+    SetBevel(static_cast<QFrame&>(*Widget()), bar.BevelStyle(), fk::bvNone, bar.Ctl3d());
 }
 
 // --- gradient ---

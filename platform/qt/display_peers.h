@@ -1,7 +1,8 @@
 #pragma once
 // The peers of the controls that only show something: the label (QLabel), the panel and the
-// tool bar (bevelled frames, a panel's caption), the gradient (painted with a linear gradient
-// from StartColor to EndColor) and the picture (QLabel with the embedded picture).
+// tool bar (bevelled frames, plain lines for a tool bar that is not 3D; a panel's caption),
+// the gradient (painted with a linear gradient from StartColor to EndColor, the background
+// beneath its siblings) and the picture (QLabel with the embedded picture).
 
 #include "platform/qt/peer.h"
 
@@ -37,6 +38,7 @@ class GradientPeer : public Peer {
 public:
     GradientPeer(QtBackend& backend, platform::forms::TGradient& gradient, QWidget* parent);
     void Sync(TChange what) override;
+    bool IsBackground() const override { return true; }
 };
 
 class ImagePeer : public Peer {

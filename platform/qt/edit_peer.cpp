@@ -12,13 +12,20 @@ EditPeer::EditPeer(QtBackend& backend, TCustomEdit& edit, QWidget* parent)
     line.setDragEnabled(false);
     QObject::connect(&line, &QLineEdit::textEdited, this,
                      [this](const QString& text) { WidgetEdited(FromQString(text)); });
-    QObject::connect(&line, &QLineEdit::selectionChanged, this, [this] {
-        QLineEdit& l = Line();
-        if (l.hasSelectedText()) ReportSelection(l.selectionStart(), int(l.selectedText().size()));
-    });
-    QObject::connect(&line, &QLineEdit::cursorPositionChanged, this, [this](int, int position) {
-        if (!Line().hasSelectedText()) ReportSelection(position, 0);
-    });
+    auto report = [this] {
+        auto [anchor, caret] = SelectionOf(Line());
+        ReportSelection(anchor, caret);
+    };
+    QObject::connect(&line, &QLineEdit::selectionChanged, this, report);
+    QObject::connect(&line, &QLineEdit::cursorPositionChanged, this, report);
+}
+
+std::pair<int, int> EditPeer::SelectionOf(const QLineEdit& line) {
+    int caret = line.cursorPosition();
+    if (!line.hasSelectedText()) return {caret, caret};
+    int start = line.selectionStart();
+    int end = line.selectionEnd();
+    return {caret == start ? end : start, caret};
 }
 
 QLineEdit& EditPeer::Line() const { return static_cast<QLineEdit&>(*Widget()); }
@@ -27,9 +34,9 @@ void EditPeer::ShowText(QLineEdit& line, const TCustomEdit& edit) {
     QString text = ToQString(edit.Text());
     if (line.text() != text) line.setText(text);
     if (edit.SelLength() > 0) {
-        line.setSelection(edit.SelStart(), edit.SelLength());
+        line.setSelection(edit.Anchor(), edit.Caret() - edit.Anchor());  // the caret at its end
     } else {
-        line.setCursorPosition(edit.SelStart());
+        line.setCursorPosition(edit.Caret());
     }
 }
 

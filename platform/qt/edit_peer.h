@@ -1,6 +1,8 @@
 #pragma once
 // The entry field on a QLineEdit (see TextPeer).
 
+#include <utility>
+
 #include "platform/qt/text_peer.h"
 
 class QLineEdit;
@@ -14,6 +16,8 @@ public:
 
     // Shows the control's text, caret and selection in a line edit (also a combo box's).
     static void ShowText(QLineEdit& line, const TCustomEdit& edit);
+    // The line edit's selection: from the anchor to the caret.
+    static std::pair<int, int> SelectionOf(const QLineEdit& line);
 
 private:
     QLineEdit& Line() const;

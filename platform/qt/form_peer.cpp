@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/forms/application.h"
 #include "platform/forms/menu.h"
@@ -14,6 +18,7 @@
 #include "platform/qt/menu_builder.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_loop.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
@@ -47,7 +52,7 @@ void FormPeer::Sync(TChange what) {
     case TChange::Visibility:
         return;  // the form shows and hides its window through FormShown and FormHidden
     case TChange::Caption:
-        window->setWindowTitle(ToQString(Form().Caption()));
+        window->setWindowTitle(PlainTitle(Form().Caption()));
         return;
     case TChange::Items:
         ShowMenu();
@@ -144,16 +149,41 @@ void FormPeer::ShowMenu() {
     menuBar_->show();
 }
 
-void FormPeer::Show(bool modal) {
+void FormPeer::Show(bool modal, QWidget* above) {
     QWidget* window = Widget();
     ApplyBorder();
     ShowMenu();
     window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     if (!Form().Icon().Empty()) window->setWindowIcon(QIcon(LoadPicture(Form().Icon())));
     Sync(TChange::Bounds);
+    window->winId();  // the window exists for the desktop from here on (its border was set)
+    window->windowHandle()->setTransientParent(above ? above->windowHandle() : nullptr);
     window->show();
     window->raise();
     window->activateWindow();
+    if (!modal) PaintNow();
+}
+
+// Waits (for a second at most) until the desktop shows the window, then paints it. Only Qt's
+// own events are processed meanwhile, no input; the platform's loop, which waited, is woken
+// afterwards.
+void FormPeer::PaintNow() {
+    constexpr int kExposeWaitMs = 1000;
+    QWidget* window = Widget();
+    {
+        QtOnlyScope scope;
+        QDeadlineTimer deadline(kExposeWaitMs);
+        QTimer wake;  // ends the wait for events at the deadline
+        wake.setSingleShot(true);
+        wake.start(kExposeWaitMs);
+        while (!window->windowHandle()->isExposed() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                            QEventLoop::WaitForMoreEvents);
+        }
+        window->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    Backend().Wake();
 }
 
 void FormPeer::Hide() { Widget()->hide(); }

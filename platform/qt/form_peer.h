@@ -7,6 +7,11 @@
 // the frame is the user's resize, activating the window activates the form. A form with a
 // main menu has a menu bar above its client area.
 //
+// A window shown modelessly is painted before Show returns, once the desktop has put it on the
+// screen: the handler that shows it may go on with a long piece of work (a wait box) during
+// which no events are processed. Shown while a modal window is open, it stands above that
+// window (as its transient) for as long as it is shown, instead of beneath it.
+//
 // While the user resizes the window, the desktop decides where it stands: the form's new
 // size reaches the window, but the window is not moved back to the form's Left and Bottom
 // (that would make a window whose lower edge is dragged grow upwards instead).
@@ -46,7 +51,8 @@ public:
     void Sync(TChange what) override;
     void Place() override;
 
-    void Show(bool modal);
+    // Shows the window; `above` is the window it stands above, or nullptr.
+    void Show(bool modal, QWidget* above);
     void Hide();
 
     // --- requests of the desktop, from the window ---
@@ -57,6 +63,7 @@ public:
 
 private:
     void ApplyBorder();
+    void PaintNow();
     // The menu bar of the form's main menu (its submenus are filled as they open).
     void ShowMenu();
     int MenuHeight() const;

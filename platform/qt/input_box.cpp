@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QValidator>
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/text_change.h"
 
 namespace platform::qt {
 
@@ -32,6 +34,22 @@ private:
 
 constexpr int kMaxLength = 255;
 
+// What the user put into the line at once (a paste by key, menu or mouse) is taken up to its
+// first line break, as typed text is. `shown` is the line's text before the edit, and after.
+void KeepFirstLine(QLineEdit& line, QString& shown, const QString& text) {
+    TextChange change = ChangeBetween(shown, text);
+    QString inserted = text.mid(qsizetype(change.start), qsizetype(change.inserted));
+    qsizetype lineBreak = inserted.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (lineBreak >= 0) {
+        inserted.truncate(lineBreak);
+        QString kept = shown;
+        kept.replace(qsizetype(change.start), qsizetype(change.removed), inserted);
+        line.setText(kept);
+        line.setCursorPosition(int(change.start) + int(inserted.size()));
+    }
+    shown = line.text();
+}
+
 }  // namespace
 
 bool RunInputBox(const QString& title, const QString& prompt, std::string& value,
@@ -39,10 +57,15 @@ bool RunInputBox(const QString& title, const QString& prompt, std::string& value
     QDialog dialog;
     dialog.setWindowTitle(title);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(prompt, &dialog));
+    auto* label = new QLabel(prompt, &dialog);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
     auto* line = new QLineEdit(ToQString(value), &dialog);
     line->setMaxLength(kMaxLength);
     line->setValidator(new Cp850Validator(bell, line));
+    QString shown = line->text();
+    QObject::connect(line, &QLineEdit::textEdited, line,
+                     [line, &shown](const QString& text) { KeepFirstLine(*line, shown, text); });
     layout->addWidget(line);
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);

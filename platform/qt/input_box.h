@@ -1,6 +1,8 @@
 #pragma once
-// The input box on Qt: the prompt, one line of entry and the buttons "OK" and "Abbruch".
-// The line takes only characters code page 850 holds; another one is refused with the bell.
+// The input box on Qt: the prompt (plain text), one line of entry and the buttons "OK" and
+// "Abbruch".
+// The line takes only characters code page 850 holds; another one is refused with the bell. It
+// takes a pasted text up to its first line break.
 
 #include <functional>
 #include <string>

@@ -32,8 +32,10 @@ TKeyCode ModifierBits(Qt::KeyboardModifiers modifiers) {
     return bits;
 }
 
+bool IsFunctionKey(int qtKey) { return qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12; }
+
 std::optional<TKeyCode> VirtualCode(int qtKey) {
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return fk::kbF1 + TKeyCode(qtKey - Qt::Key_F1);
+    if (IsFunctionKey(qtKey)) return fk::kbF1 + TKeyCode(qtKey - Qt::Key_F1);
     for (const VirtualKey& k : kVirtualKeys) {
         if (k.qtKey == qtKey) return k.code;
     }
@@ -44,9 +46,17 @@ std::optional<TKeyCode> VirtualCode(int qtKey) {
 
 std::optional<TKeyCode> MapKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
     if (qtKey == Qt::Key_Backtab) return fk::kbTab | fk::kbShift | ModifierBits(modifiers);
+    Qt::KeyboardModifiers held =
+        modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (IsFunctionKey(qtKey) && held == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        return *VirtualCode(qtKey) | fk::kbCtrlAlt;
+    }
     bool ctrlOrAlt = modifiers & (Qt::ControlModifier | Qt::AltModifier);
     if (qtKey == Qt::Key_Space) return ctrlOrAlt ? fk::kbSpace | ModifierBits(modifiers) : ' ';
     if (std::optional<TKeyCode> code = VirtualCode(qtKey)) return *code | ModifierBits(modifiers);
+    if (held == Qt::ControlModifier && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
+        return fk::CtrlLetter(char('A' + (qtKey - Qt::Key_A)));
+    }
     if (ctrlOrAlt) return std::nullopt;
     if (text.isEmpty() || text.front().unicode() < 0x20) return std::nullopt;
     std::optional<std::string> byte = FromQString(text);

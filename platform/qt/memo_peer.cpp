@@ -1,8 +1,10 @@
 #include "platform/qt/memo_peer.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "platform/forms/memo.h"
 #include "platform/qt/qt_text.h"
@@ -16,15 +18,19 @@ MemoPeer::MemoPeer(QtBackend& backend, fk::TMemo& memo, QWidget* parent)
     QPlainTextEdit& text = Text();
     Watch(text.viewport());
     text.viewport()->setAcceptDrops(false);
+    text.setUndoRedoEnabled(false);  // the control does the editing
+    flush_.setSingleShot(true);
+    QObject::connect(&flush_, &QTimer::timeout, this, [this] { Flush(); });
     QObject::connect(&text, &QPlainTextEdit::textChanged, this, [this] {
-        if (!syncing_) WidgetEdited(FromQtLines(Text().toPlainText()));
+        if (syncing_) return;
+        shownGeneration_ = -1;  // Qt changed the widget's text itself
+        WidgetEdited(FromQtLines(Text().toPlainText()));
     });
     QObject::connect(&text, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (syncing_) return;
         QTextCursor cursor = Text().textCursor();
         const std::string& content = Edit().Text();
-        int start = FromQtPos(content, cursor.selectionStart());
-        int end = FromQtPos(content, cursor.selectionEnd());
-        ReportSelection(start, end - start);
+        ReportSelection(FromQtPos(content, cursor.anchor()), FromQtPos(content, cursor.position()));
     });
 }
 
@@ -33,17 +39,70 @@ QPlainTextEdit& MemoPeer::Text() const { return static_cast<QPlainTextEdit&>(*Wi
 fk::TMemo& MemoPeer::Memo() const { return static_cast<fk::TMemo&>(Control()); }
 
 void MemoPeer::ShowText() {
-    QString text = ToQtLines(Memo().Text());
-    if (Text().toPlainText() != text) Text().setPlainText(text);
+    const std::string& content = Memo().Text();
+    if (OnlyAppended(content)) {
+        pending_ += ToQtLines(content.substr(shownSize_));
+        flush_.start(0);
+    } else {
+        pending_.clear();
+        flush_.stop();
+        QString text = ToQtLines(content);
+        if (Text().toPlainText() != text) Text().setPlainText(text);
+        ShowSelection();
+    }
+    shownSize_ = content.size();
+    shownGeneration_ = Memo().TextGeneration();
+}
+
+// What was appended goes into the widget in one piece, which is then laid out and scrolled once
+// (not step by step on the screen).
+void MemoPeer::Flush() {
+    if (pending_.isEmpty()) return;
+    flush_.stop();
+    bool wasSyncing = syncing_;
+    syncing_ = true;
+    Text().setUpdatesEnabled(false);
+    QString appended;
+    appended.swap(pending_);
+    QTextCursor end(Text().document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(appended);
     ShowSelection();
+    Text().setUpdatesEnabled(true);
+    syncing_ = wasSyncing;
+}
+
+// The user's keys and clicks meet the whole text.
+bool MemoPeer::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::InputMethod:
+        Flush();
+        break;
+    default:
+        break;
+    }
+    return TextPeer::eventFilter(watched, event);
+}
+
+// A line break CR LF is one character in the widget: the shown part must not end inside one.
+bool MemoPeer::OnlyAppended(const std::string& content) const {
+    if (shownGeneration_ != Memo().TextGeneration() || content.size() < shownSize_) return false;
+    return shownSize_ == 0 || content[shownSize_ - 1] != '\r';
+}
+
+int MemoPeer::QtPosition(const std::string& content, int pos) const {
+    if (pos >= int(content.size())) return Text().document()->characterCount() - 1;
+    return ToQtPos(content, pos);
 }
 
 void MemoPeer::ShowSelection() {
     const std::string& content = Memo().Text();
     QTextCursor cursor = Text().textCursor();
-    cursor.setPosition(ToQtPos(content, Memo().SelStart()));
-    cursor.setPosition(ToQtPos(content, Memo().SelStart() + Memo().SelLength()),
-                       QTextCursor::KeepAnchor);
+    cursor.setPosition(QtPosition(content, Memo().Anchor()));
+    cursor.setPosition(QtPosition(content, Memo().Caret()), QTextCursor::KeepAnchor);
     Text().setTextCursor(cursor);
     Text().ensureCursorVisible();
 }
@@ -58,6 +117,7 @@ void MemoPeer::ApplyScrolling() {
 }
 
 void MemoPeer::Sync(TChange what) {
+    if (what != TChange::Text) Flush();
     syncing_ = true;
     switch (what) {
     case TChange::Text:

@@ -8,9 +8,8 @@
 
 namespace platform::qt {
 
-// "&" is no mnemonic here.
 QString MenuText(const platform::forms::TMenuItem& item) {
-    QString text = ToQString(item.Text()).replace('&', QStringLiteral("&&"));
+    QString text = PlainCaption(item.Text());
     std::string shortcut = item.ShortCutText();
     if (!shortcut.empty()) text += '\t' + ToQString(shortcut);
     return text;

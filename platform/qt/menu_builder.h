@@ -16,7 +16,7 @@ class TMenuItem;
 
 namespace platform::qt {
 
-// The item's text as a menu shows it, with the shortcut text after a tab.
+// The item's text as a menu shows it ("&" is no mnemonic), with the shortcut text after a tab.
 QString MenuText(const platform::forms::TMenuItem& item);
 
 void FillMenu(QMenu& menu, const std::vector<platform::forms::TMenuItem*>& items,

@@ -30,6 +30,7 @@ QMessageBox::Icon ToQtIcon(fk::TMsgIcon icon) {
 fk::TMsgResult RunMessageBox(const QString& text, const QString& title, fk::TMsgButtons buttons,
                              fk::TMsgIcon icon) {
     QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::NoButton);
+    box.setTextFormat(Qt::PlainText);
     if (buttons == fk::TMsgButtons::Ok) {
         QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);

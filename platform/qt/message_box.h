@@ -1,7 +1,7 @@
 #pragma once
-// The message box on Qt: the title and the text, an icon, and the system's German buttons:
-// "OK", or "Ja" and "Nein". Only Ja answers Yes: Esc, closing the box and Nein answer No.
-// The first button is the default.
+// The message box on Qt: the title and the text (plain text), an icon, and the system's German
+// buttons: "OK", or "Ja" and "Nein". Only Ja answers Yes: Esc, closing the box and Nein answer
+// No. The first button is the default.
 
 #include <QString>
 

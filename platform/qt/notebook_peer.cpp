@@ -20,9 +20,9 @@ NotebookPeer::NotebookPeer(QtBackend& backend, fk::TTabbedNotebook& notebook, QW
     // filter, which then finds the members still null rather than unset.
     tabBar_ = new QTabBar(Widget());
     pageArea_ = new QFrame(Widget());
-    tabBar_->setFocusPolicy(Qt::NoFocus);
     static_cast<QFrame*>(pageArea_)->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     Watch(tabBar_);
+    Widget()->setFocusProxy(tabBar_);  // the notebook with the focus shows it on its tabs
 }
 
 fk::TTabbedNotebook& NotebookPeer::Notebook() const {
@@ -33,13 +33,13 @@ void NotebookPeer::ShowTabs() {
     fk::TTabbedNotebook& notebook = Notebook();
     while (tabBar_->count() > notebook.PageCount()) tabBar_->removeTab(tabBar_->count() - 1);
     for (int i = 0; i < notebook.PageCount(); ++i) {
-        QString caption = ToQString(notebook.Pages()[size_t(i)]->Caption());
+        QString caption = PlainCaption(notebook.Pages()[size_t(i)]->Caption());
         if (i < tabBar_->count()) {
             tabBar_->setTabText(i, caption);
         } else {
             tabBar_->addTab(caption);
         }
-        tabBar_->setTabToolTip(i, ToQString(notebook.Pages()[size_t(i)]->Hint()));
+        tabBar_->setTabToolTip(i, PlainToolTip(notebook.Pages()[size_t(i)]->Hint()));
     }
     if (notebook.PageIndex() < tabBar_->count()) tabBar_->setCurrentIndex(notebook.PageIndex());
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The tabbed notebook: a QTabBar with the pages' captions above the page area, where the pages
 // (containers) stand. A click on a tab goes to the control (UserSelectPage); the control shows
-// the page. The mouse wheel, which turns Qt's tab bar to the next tab, does nothing. A page's
-// peer is a plain container that tells its notebook of a new caption.
+// the page. The notebook's focus is the tab bar's, which marks its current tab. The mouse
+// wheel, which turns Qt's tab bar to the next tab, does nothing. A page's peer is a plain
+// container that tells its notebook of a new caption.
 
 #include "platform/qt/peer.h"
 

@@ -82,7 +82,8 @@ Peer::~Peer() { delete widget_.data(); }
 
 void Peer::SyncAll() {
     for (TChange what : {TChange::Bounds, TChange::Visibility, TChange::State, TChange::Appearance,
-                         TChange::Caption, TChange::Text, TChange::Items, TChange::Selection}) {
+                         TChange::Caption, TChange::Text, TChange::Items, TChange::Selection,
+                         TChange::ZOrder}) {
         Sync(what);
     }
 }
@@ -106,8 +107,28 @@ void Peer::Sync(TChange what) {
     case TChange::Appearance:
         ApplyAppearance();
         break;
+    case TChange::ZOrder:
+        ApplyZOrder();
+        break;
     default:
         break;
+    }
+}
+
+// ZOrder 1 puts the widget beneath its siblings, 2 above them. The backgrounds among the
+// siblings (gradients) stay beneath everything.
+void Peer::ApplyZOrder() {
+    if (control_.ZOrder() == 2) {
+        widget_->raise();
+        return;
+    }
+    if (control_.ZOrder() != 1) return;
+    widget_->lower();
+    TControl* parent = control_.Parent();
+    if (!parent) return;
+    for (TControl* sibling : parent->Controls()) {
+        Peer* peer = backend_.PeerOf(*sibling);
+        if (peer && peer != this && peer->IsBackground()) peer->Widget()->lower();
     }
 }
 
@@ -129,16 +150,17 @@ void Peer::ApplyAppearance() {
     // A text colour is the control's own: a control without one writes in the desktop's
     // colours, not in the pen of the tool bar it stands on (Qt would pass that down).
     QColor pen = ToQColor(control_.PenColor(), desktop);
-    palette.setColor(QPalette::WindowText,
-                     pen.isValid() ? pen : desktop.color(QPalette::WindowText));
-    palette.setColor(QPalette::Text, pen.isValid() ? pen : desktop.color(QPalette::Text));
-    palette.setColor(QPalette::ButtonText,
-                     pen.isValid() ? pen : desktop.color(QPalette::ButtonText));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, role, pen.isValid() ? pen : desktop.color(group, role));
+        }
+        palette.setColor(QPalette::Disabled, role, desktop.color(QPalette::Disabled, role));
+    }
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(background.isValid());
     if (control_.HasOwnFont() || !control_.Parent()) widget_->setFont(ToQFont(control_.Font()));
     widget_->setCursor(ToQtCursor(control_.Cursor()));
-    widget_->setToolTip(control_.ShowHint() ? ToQString(control_.Hint()) : QString());
+    widget_->setToolTip(control_.ShowHint() ? PlainToolTip(control_.Hint()) : QString());
 }
 
 void Peer::Deliver(const std::function<void()>& input) {

@@ -2,9 +2,11 @@
 // A peer stands for one control on the screen: it owns the control's Qt widget, brings it in
 // line with the control whenever the control changed, and hands the user's input on to the
 // platform. This base keeps what every control has: the place in its parent (converted from
-// the platform's lower-left origin), visibility, enabled state, colours, font, mouse pointer
-// and hint; and it routes keys, mouse buttons and the drag of a control in drag mode 1 (the
-// system's drag button is mouse button 2). Classes of peers add their own aspects.
+// the platform's lower-left origin) and among its siblings (ZOrder), visibility, enabled
+// state, colours (a disabled control writes in the desktop's colour of disabled text, so it
+// looks disabled also with a text colour of its own), font, mouse pointer and hint; and it
+// routes keys, mouse buttons and the drag of a control in drag mode 1 (the system's drag
+// button is mouse button 2). Classes of peers add their own aspects.
 
 #include <functional>
 
@@ -42,6 +44,8 @@ public:
     void SyncAll();
     // Puts the widget where the control stands in its parent's client area.
     virtual void Place();
+    // Whether the widget is the background of its parent, beneath its siblings.
+    virtual bool IsBackground() const { return false; }
 
 protected:
     QtBackend& Backend() const { return backend_; }
@@ -59,6 +63,7 @@ protected:
     // A mouse button or movement, `at` in the widget's coordinates, given to the control.
     virtual bool MouseEvent(QMouseEvent& event, QPoint at);
     void ApplyAppearance();
+    void ApplyZOrder();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

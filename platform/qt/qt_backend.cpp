@@ -71,7 +71,7 @@ TMsgResult QtBackend::MessageBox(const std::string& text, const std::string& tit
     {
         LoopScope scope;
         Wake();
-        result = RunMessageBox(ToQString(text), ToQString(title), buttons, icon);
+        result = RunMessageBox(ToQString(text), PlainTitle(title), buttons, icon);
     }
     RethrowPending();
     return result;
@@ -83,7 +83,7 @@ bool QtBackend::InputQuery(const std::string& title, const std::string& prompt,
     {
         LoopScope scope;
         Wake();
-        answered = RunInputBox(ToQString(title), ToQString(prompt), value, bell_);
+        answered = RunInputBox(PlainTitle(title), ToQString(prompt), value, bell_);
     }
     RethrowPending();
     return answered;
@@ -186,8 +186,13 @@ void QtBackend::DropPeers(TControl& control) {
 
 void QtBackend::ForgetForm(TForm& form) { DropPeers(form); }
 
+// A window shown modelessly while a modal one is active stands above the modal one.
 void QtBackend::FormShown(TForm& form, bool modal) {
-    if (FormPeer* peer = FormPeerOf(form)) peer->Show(modal);
+    FormPeer* peer = FormPeerOf(form);
+    if (!peer) return;
+    TForm* active = app_ ? app_->ActiveForm() : nullptr;
+    bool aboveModal = !modal && active && active != &form && active->Modal() && active->Visible();
+    peer->Show(modal, aboveModal ? WidgetOf(*active) : nullptr);
 }
 
 void QtBackend::FormHidden(TForm& form) {
@@ -198,9 +203,14 @@ void QtBackend::ControlChanged(TControl& control, TChange what) {
     if (Peer* peer = EnsurePeer(control)) peer->Sync(what);
 }
 
+// Every window shows which control has the focus, however it got there (the desktop's style
+// marks it only after a focus move by the keyboard).
 void QtBackend::FocusChanged(TControl* focused) {
     if (!focused) return;
-    if (QWidget* widget = WidgetOf(*focused)) widget->setFocus(Qt::OtherFocusReason);
+    QWidget* widget = WidgetOf(*focused);
+    if (!widget) return;
+    widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    widget->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace platform::qt

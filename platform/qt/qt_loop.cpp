@@ -26,7 +26,7 @@ void EndQtLoops() {
 }  // namespace
 
 void RunFromQt(const std::function<void()>& fn) {
-    if (pending) return;
+    if (pending || QtOnlyScope::Inside()) return;
     try {
         fn();
     } catch (...) {

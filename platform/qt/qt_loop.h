@@ -5,6 +5,9 @@
 //   and timer ticks: the back end's own wait, and the nested loops of message boxes, input
 //   boxes, menus and dialogs. Anywhere else (Qt spinning a loop inside a handler's own steps)
 //   they wait.
+// - A QtOnlyScope marks Qt processing its events inside a handler's own steps (a window painted
+//   before the handler goes on): the platform's loop does not run there, even inside a
+//   LoopScope, and whatever reaches RunFromQt meanwhile is dropped.
 // - Platform code called from a Qt event handler runs through RunFromQt. Nothing may unwind
 //   through Qt's frames: an exception that leaves the platform code there (EHalt above all) is
 //   held, every open Qt menu and modal dialog is ended, and RethrowPending throws it again once
@@ -25,6 +28,27 @@ public:
     static bool Inside() { return depth_ > 0; }
 
 private:
+    friend class QtOnlyScope;
+    static inline int depth_ = 0;
+};
+
+class QtOnlyScope {
+public:
+    QtOnlyScope() : loopDepth_(LoopScope::depth_) {
+        LoopScope::depth_ = 0;
+        ++depth_;
+    }
+    ~QtOnlyScope() {
+        LoopScope::depth_ = loopDepth_;
+        --depth_;
+    }
+    QtOnlyScope(const QtOnlyScope&) = delete;
+    QtOnlyScope& operator=(const QtOnlyScope&) = delete;
+
+    static bool Inside() { return depth_ > 0; }
+
+private:
+    int loopDepth_;
     static inline int depth_ = 0;
 };
 

@@ -12,6 +12,20 @@ std::optional<std::string> FromQString(const QString& text) {
     return platform::nls::Utf8ToCp850(text.toStdString());
 }
 
+QString PlainCaption(const std::string& cp850) {
+    return ToQString(cp850).replace('&', QStringLiteral("&&"));
+}
+
+QString PlainTitle(const std::string& cp850) {
+    return ToQString(cp850).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+QString PlainToolTip(const std::string& cp850) {
+    if (cp850.empty()) return {};
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + ToQString(cp850).toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
 QString ToQtLines(const std::string& cp850) {
     return ToQString(cp850).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }

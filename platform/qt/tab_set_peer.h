@@ -1,9 +1,11 @@
 #pragma once
 // The tab bar, painted by the peer: the tabs stand where the control lays them out (from
-// FirstIndex), the current one in SelectedColor, the others in UnselectedColor, on the bar's
-// colour; with Alignment 1 they hang from the upper edge. When not every tab fits, two arrows
-// at the right end scroll the bar (FirstIndex), as does the mouse wheel. A click on a tab goes
-// to the control (UserClickTab).
+// FirstIndex), at most TabHeight high, the current one in SelectedColor, the others in
+// UnselectedColor, on the bar's colour (dithered with DitherBackground); with Alignment 1 they
+// hang from the upper edge. A bar with the focus marks its current tab with a dotted frame.
+// The scroll arrows stand where the control has them (Scrollable, kArrowWidth) and scroll the
+// bar (FirstIndex), as does the mouse wheel. A click on a tab goes to the control
+// (UserClickTab).
 
 #include "platform/qt/peer.h"
 
@@ -15,13 +17,8 @@ namespace platform::qt {
 
 class TabSetPeer : public Peer {
 public:
-    static constexpr int kArrowWidth = 12;
-
     TabSetPeer(QtBackend& backend, platform::forms::TTabSet& tabs, QWidget* parent);
     void Sync(TChange what) override;
-
-    // Whether the scroll arrows are shown.
-    bool Scrollable() const;
 
 protected:
     bool MouseEvent(QMouseEvent& event, QPoint at) override;

@@ -6,6 +6,7 @@
 #include "platform/qt/key_map.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/text_change.h"
 
 namespace platform::qt {
 
@@ -48,19 +49,20 @@ void TextPeer::WidgetEdited(const std::optional<std::string>& text) {
     if (syncing_) return;
     TCustomEdit& edit = Edit();
     if (!text) Bell();
-    if (text && *text != edit.Text()) Deliver([&] { edit.UserSetText(*text); });
+    if (text && *text != edit.Text()) {
+        TextChange change = ChangeBetween(edit.Text(), *text);
+        std::string inserted = text->substr(change.start, change.inserted);
+        Deliver([&] { edit.UserReplace(int(change.start), int(change.removed), inserted); });
+    }
     // Whatever the control made of it is what the widget shows.
     Sync(TChange::Text);
 }
 
-void TextPeer::ReportSelection(int start, int length) {
+void TextPeer::ReportSelection(int anchor, int caret) {
     if (syncing_) return;
     TCustomEdit& edit = Edit();
-    if (start == edit.SelStart() && length == edit.SelLength()) return;
-    Deliver([&] {
-        edit.SetSelStart(start);
-        if (length > 0) edit.SetSelLength(length);
-    });
+    if (anchor == edit.Anchor() && caret == edit.Caret()) return;
+    Deliver([&] { edit.UserSelect(anchor, caret); });
 }
 
 }  // namespace platform::qt

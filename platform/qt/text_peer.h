@@ -4,8 +4,8 @@
 // platform (scan, then the field's own editing), a character code page 850 cannot hold is
 // refused with the bell, anything else does nothing. Qt places the caret and selects with the
 // mouse; the peer reports that to the control. Text that reaches the widget another way
-// (an input method, a middle-button paste) goes to the control as the user's, or is refused
-// with the bell.
+// (an input method, a middle-button paste) goes to the control as typed, or is refused with
+// the bell.
 
 #include <QString>
 
@@ -27,11 +27,13 @@ protected:
 
     // The user typed this text (an input method's result).
     void Type(const QString& text);
-    // The widget's text changed without the control (Qt's own editing): the control takes it
-    // as the user's whole new text, or the widget gets the control's text back.
+    // The widget's text changed without the control (Qt's own editing): the control takes what
+    // was put in as typed in place of what it replaced, and the widget shows what the control
+    // made of it.
     void WidgetEdited(const std::optional<std::string>& text);
-    // Qt moved the caret or the selection (positions in the control's text).
-    void ReportSelection(int start, int length);
+    // Qt moved the caret or the selection (positions in the control's text): the selection
+    // from `anchor` to the caret.
+    void ReportSelection(int anchor, int caret);
     void Bell();
 
     // True while the peer itself writes into the widget: its signals are no user's.

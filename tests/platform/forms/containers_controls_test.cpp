@@ -148,6 +148,30 @@ TEST_F(NotebookTest, ControlsOfAHiddenPageTakeNoFocus) {
     EXPECT_TRUE(onDefaults->Focused());
 }
 
+// Ctrl+PgDn and Ctrl+PgUp turn the pages from a control on the page too, and wrap around;
+// Right and Left on the notebook stop at the ends. Tab leads from the tabs into the page.
+TEST_F(NotebookTest, KeyboardTurnsThePages) {
+    onCategories->SetFocus();
+    notebook->UserMouseDown(TMouseButton::Left, 0, 30, 380);  // a click leaves the focus
+    EXPECT_TRUE(onCategories->Focused());
+    app.KeyPress(kbCtrl | kbPageDown);
+    EXPECT_EQ(notebook->PageIndex(), 1);
+    EXPECT_TRUE(notebook->Focused());
+    struct Step {
+        TKeyCode key;
+        int page;
+    };
+    const Step steps[] = {{kbRight, 2},           {kbRight, 2}, {kbCtrl | kbPageDown, 0},
+                          {kbCtrl | kbPageUp, 2}, {kbLeft, 1},  {kbLeft, 0},
+                          {kbLeft, 0}};
+    for (const Step& step : steps) {
+        app.KeyPress(step.key);
+        EXPECT_EQ(notebook->PageIndex(), step.page) << std::hex << step.key;
+    }
+    app.KeyPress(kbTab);
+    EXPECT_TRUE(onCategories->Focused());
+}
+
 // --- pictures ---
 
 TEST_F(WindowTest, ImageWithAutoSizeTakesItsPicturesSize) {

@@ -130,15 +130,30 @@ TEST_F(TabSetTest, VisibleTabCountCountsTheTabsThatFitFromTheFirstIndex) {
         int first;
         int visible;
     };
-    // From tab 0 the ends are 69, 155, 206, 257; a tab fits when it ends by width - 4.
+    // From tab 0 the ends are 69, 155, 206, 257; a tab fits when it ends by width - 4, or by
+    // width - 4 - 24 while the arrows are shown (not all fit, or the bar is scrolled).
     const Case cases[] = {
-        {200, 0, 2}, {210, 0, 3}, {209, 0, 2}, {261, 0, 4}, {260, 0, 3},
-        {200, 1, 3}, {200, 2, 2}, {200, 3, 1}, {60, 0, 0},  {73, 0, 1},
+        {200, 0, 2}, {210, 0, 2}, {230, 0, 2}, {234, 0, 3}, {261, 0, 4}, {260, 0, 3},
+        {200, 1, 2}, {200, 2, 2}, {200, 3, 1}, {60, 0, 0},  {97, 0, 1},  {96, 0, 0},
     };
     for (const Case& c : cases) {
         tabs->SetWidth(c.width);
         tabs->SetFirstIndex(c.first);
         EXPECT_EQ(tabs->VisibleTabCount(), c.visible) << c.width << " from " << c.first;
+    }
+}
+
+// The last tab counted as visible ends before the arrows, however wide the bar.
+TEST_F(TabSetTest, NoVisibleTabLiesUnderTheArrows) {
+    for (int width = 60; width <= 300; ++width) {
+        tabs->SetWidth(width);
+        for (int first = 0; first < tabs->Tabs().Count(); ++first) {
+            tabs->SetFirstIndex(first);
+            int visible = tabs->VisibleTabCount();
+            if (visible == 0 || !tabs->Scrollable()) continue;
+            TRect last = tabs->TabRect(tabs->FirstIndex() + visible - 1);
+            EXPECT_LE(last.Right(), width - 2 * TTabSet::kArrowWidth) << width << " from " << first;
+        }
     }
 }
 

@@ -87,6 +87,49 @@ TEST_F(EditTest, EditingKeysDeleteAndMoveTheCaret) {
     }
 }
 
+// Shift with a caret key selects from where the selection began to where the caret goes, in
+// either direction; a caret key without Shift ends the selection as before.
+TEST_F(EditTest, ShiftWithTheCaretKeysSelects) {
+    edit->SetText("Kunde");
+    struct Step {
+        TKeyCode key;
+        int selStart, selLength, caret;
+    } steps[] = {
+        {kbShift | kbLeft, 4, 1, 4},  {kbShift | kbLeft, 3, 2, 3},  {kbShift | kbRight, 4, 1, 4},
+        {kbShift | kbHome, 0, 5, 0},  {kbShift | kbRight, 1, 4, 1}, {kbShift | kbEnd, 5, 0, 5},
+        {kbShift | kbHome, 0, 5, 0},  {kbRight, 5, 0, 5},
+    };
+    for (const Step& step : steps) {
+        user.press(step.key);
+        EXPECT_EQ(edit->SelStart(), step.selStart) << std::hex << step.key;
+        EXPECT_EQ(edit->SelLength(), step.selLength) << std::hex << step.key;
+        EXPECT_EQ(edit->Caret(), step.caret) << std::hex << step.key;
+    }
+    user.press(kbShift | kbLeft);
+    user.press(kbShift | kbLeft);
+    user.type("x");  // the selection is typed over
+    EXPECT_EQ(edit->Text(), "Kunx");
+}
+
+// The desktop's clipboard keys beside the system's: Ctrl+A selects everything, Ctrl+C copies,
+// Ctrl+X cuts, Ctrl+V pastes (a single-line field its first line).
+TEST_F(EditTest, DesktopClipboardKeys) {
+    edit->SetText("Hammer");
+    user.press(kbCtrlA);
+    EXPECT_EQ(edit->SelText(), "Hammer");
+    user.press(kbCtrlC);
+    EXPECT_EQ(backend.ClipboardText(), "Hammer");
+    user.press(kbHome);
+    user.press(kbRight);
+    user.press(kbShift | kbEnd);
+    user.press(kbCtrlX);
+    EXPECT_EQ(edit->Text(), "H");
+    EXPECT_EQ(backend.ClipboardText(), "ammer");
+    backend.SetClipboardText("Zange\r\nZweite Zeile");
+    user.press(kbCtrlV);
+    EXPECT_EQ(edit->Text(), "HZange");
+}
+
 TEST_F(EditTest, ReadOnlyRefusesTheUserButNotTheProgram) {
     edit->SetText("10");
     edit->SetReadOnly(true);
@@ -130,6 +173,20 @@ TEST_F(EditTest, PasteStaysWithinMaxLength) {
     backend.SetClipboardText("cdefgh");
     edit->PasteFromClipboard();
     EXPECT_EQ(edit->Text(), "abcdef");
+}
+
+// What the user's editing in the widget put in place of a part is taken as typed there.
+TEST_F(EditTest, AReplacementFromTheBackEndIsTakenAsTyped) {
+    edit->SetMaxLength(8);
+    edit->SetText("Hammer");
+    log.clear();
+    edit->UserReplace(1, 4, "xy\r\nZweite");  // "amme" replaced; a single line is taken
+    EXPECT_EQ(edit->Text(), "Hxyr");
+    edit->UserReplace(0, 1, "");
+    EXPECT_EQ(edit->Text(), "xyr");
+    edit->UserReplace(3, 0, "123456789");
+    EXPECT_EQ(edit->Text(), "xyr12345");
+    EXPECT_EQ(log, (LogLines{"change Hxyr", "change xyr", "change xyr12345"}));
 }
 
 TEST_F(EditTest, AWholeTextFromTheBackEndIsOneChangeWithinMaxLength) {

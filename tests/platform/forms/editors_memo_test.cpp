@@ -110,6 +110,24 @@ TEST_F(MemoTest, CaretKeysGoByLine) {
     }
 }
 
+// With Shift the caret keys select by line as they move.
+TEST_F(MemoTest, ShiftWithTheCaretKeysSelectsByLine) {
+    memo->SetText("erste\r\nab\r\ndritte");
+    memo->SetSelStart(3);
+    user.press(kbShift | kbDown);  // to the end of "ab"
+    EXPECT_EQ(memo->SelText(), "te\r\nab");
+    user.press(kbShift | kbEnd);
+    user.press(kbShift | kbDown);
+    EXPECT_EQ(memo->SelText(), "te\r\nab\r\ndr");
+    user.press(kbShift | kbHome);
+    EXPECT_EQ(memo->SelText(), "te\r\nab\r\n");
+    user.press(kbShift | kbUp);
+    user.press(kbShift | kbUp);
+    user.press(kbShift | kbHome);  // from the anchor back to the start of the first line
+    EXPECT_EQ(memo->SelText(), "ers");
+    EXPECT_EQ(memo->Caret(), 0);
+}
+
 TEST_F(MemoTest, PastedLineBreaksBecomeCrLfAndCutAndPasteAreChanges) {
     backend.SetClipboardText("a\nb\rc");
     user.press(kbShift | kbInsert);

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 
+#include "platform/forms/edit.h"
 #include "platform/forms/explorer_button.h"
 #include "platform/forms/gradient.h"
 #include "platform/forms/label.h"
@@ -50,11 +51,34 @@ TEST_F(QtContainerPeerTest, TabClickAsksOnChangeAndTheArrowsScrollTheBar) {
     EXPECT_EQ(tabs->TabIndex(), 1);
     EXPECT_EQ(asked, (std::vector<int>{1, 1}));
 
-    ASSERT_TRUE(static_cast<TabSetPeer*>(backend.PeerOf(*tabs))->Scrollable());
+    ASSERT_TRUE(tabs->Scrollable());
     Click(bar, At(bar, bar->width() - 3, 10));  // the right arrow
     EXPECT_EQ(tabs->FirstIndex(), 1);
-    Click(bar, At(bar, bar->width() - 2 * TabSetPeer::kArrowWidth + 3, 10));  // the left arrow
+    Click(bar, At(bar, bar->width() - 2 * TTabSet::kArrowWidth + 3, 10));  // the left arrow
     EXPECT_EQ(tabs->FirstIndex(), 0);
+}
+
+// Fourteen categories in the main window's bar: walking to the last tab with the keyboard,
+// the current tab is always whole beside the arrows, never under them.
+TEST_F(QtContainerPeerTest, CurrentTabIsNeverUnderTheArrows) {
+    TTabSet* tabs = Add<TTabSet>("TabSet1");
+    tabs->SetBounds(0, 0, 635, 21);
+    tabs->SetFont(TFont{"Helv", 9});
+    for (const char* t : {"Notizen", "Bestellungen", "Lager", "Werkstatt", "Kunden", "Termine",
+                          "Angebote", "Rechnungen", "Mahnungen", "Lieferanten", "Ersatzteile",
+                          "Garantie", "Retouren", "Reklamationen"}) {
+        tabs->Tabs().Add(t);
+    }
+    Load();
+    tabs->SetFocus();
+    QWidget* bar = backend.WidgetOf(*tabs);
+    for (int i = 1; i < tabs->Tabs().Count(); ++i) {
+        PressKey(bar, Qt::Key_Right);
+        ASSERT_EQ(tabs->TabIndex(), i);
+        if (!tabs->Scrollable()) continue;
+        EXPECT_LE(tabs->TabRect(i).Right(), bar->width() - 2 * TTabSet::kArrowWidth) << i;
+    }
+    EXPECT_TRUE(tabs->Scrollable());
 }
 
 TEST_F(QtContainerPeerTest, NotebookTabsShowThePagesAndAClickTurnsThePage) {
@@ -80,6 +104,30 @@ TEST_F(QtContainerPeerTest, NotebookTabsShowThePagesAndAClickTurnsThePage) {
     EXPECT_EQ(backend.WidgetOf(*second)->mapTo(backend.WidgetOf(*notebook), QPoint(0, 0)), QPoint(15, 70));
 }
 
+// The keys of the desktop turn the pages: Ctrl+PgDn in a field of the page gives the tabs the
+// focus and turns to the next page, Left on the focused tabs back.
+TEST_F(QtContainerPeerTest, NotebookPagesTurnByTheKeyboard) {
+    auto* notebook = Add<TTabbedNotebook>("TabbedNotebook1");
+    notebook->SetBounds(0, 0, 400, 300);
+    TTabPage* first = notebook->AddPage("Kategorien", "");
+    notebook->AddPage("Vorgaben", "");
+    notebook->AddPage("Netzwerk", "");
+    auto* edit = Add<TEdit>("Edit1", first);
+    Load();
+    edit->SetFocus();
+    QTabBar* tabBar = backend.WidgetOf(*notebook)->findChild<QTabBar*>();
+    PressKey(backend.WidgetOf(*edit), Qt::Key_PageDown, {}, Qt::ControlModifier);
+    EXPECT_EQ(notebook->PageIndex(), 1);
+    EXPECT_EQ(tabBar->currentIndex(), 1);
+    EXPECT_TRUE(tabBar->hasFocus());
+    PressKey(tabBar, Qt::Key_Right);
+    EXPECT_EQ(tabBar->currentIndex(), 2);
+    PressKey(tabBar, Qt::Key_Left);
+    PressKey(tabBar, Qt::Key_Left);
+    EXPECT_EQ(notebook->PageIndex(), 0);
+    EXPECT_EQ(tabBar->currentIndex(), 0);
+}
+
 TEST_F(QtContainerPeerTest, SplitterReportsTheDisplacementOfTheDrag) {
     auto* border = Add<TSizeBorder>("SizeBorder1");
     border->SetBounds(100, 0, 5, 200);
@@ -93,6 +141,28 @@ TEST_F(QtContainerPeerTest, SplitterReportsTheDisplacementOfTheDrag) {
     SendMouse(w, QEvent::MouseButtonRelease, QPoint(-8, 50), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(events, (std::vector<std::string>{"sizing 30", "sized -10"}));
     EXPECT_FALSE(border->Dragging());
+}
+
+// The note panel's splitter covers the entry list's last columns: the control on top there
+// takes the presses, as ZOrder says (1 beneath its siblings, 2 above them).
+TEST_F(QtContainerPeerTest, ZOrderDecidesWhetherTheListOrTheSplitterTakesThePress) {
+    TSizeBorder* border = Add<TSizeBorder>("SizeBorder1");
+    border->SetBounds(195, 0, 5, 300);
+    TListBox* list = Add<TListBox>("ListBox1");
+    list->SetBounds(0, 0, 200, 300);
+    Load();
+    QWidget* client = backend.WidgetOf(*list)->parentWidget();
+    QPoint strip(197, 150);
+    auto onTop = [&] {
+        QWidget* w = client->childAt(strip);
+        while (w && w->parentWidget() != client) w = w->parentWidget();
+        return w;
+    };
+    EXPECT_EQ(onTop(), backend.WidgetOf(*list));  // made later, so above
+    list->SetZOrder(1);
+    EXPECT_EQ(onTop(), backend.WidgetOf(*border));
+    list->SetZOrder(2);
+    EXPECT_EQ(onTop(), backend.WidgetOf(*list));
 }
 
 TEST_F(QtContainerPeerTest, ButtonLabelAndGradientShowTheirControls) {

@@ -1,10 +1,13 @@
 // The entry fields on Qt: the control holds the text, the widget shows it.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "platform/forms/combo_box.h"
 #include "platform/forms/edit.h"
@@ -98,6 +101,80 @@ TEST_F(QtEditorPeerTest, SelectionMadeInTheWidgetReachesTheEditsClipboardKeys) {
     EXPECT_EQ(backend.ClipboardText(), "und");
 }
 
+// The keyboard selects with Shift and the caret keys, and the desktop's clipboard keys work on
+// the selection; the line shows the selection with the caret where the control has it.
+TEST_F(QtEditorPeerTest, KeyboardSelectsAndTheDesktopsClipboardKeysWork) {
+    TEdit* edit = Add<TEdit>("Edit1");
+    Load();
+    edit->SetText("Kunde");
+    edit->SetFocus();
+    auto* line = WidgetOf<QLineEdit>(edit);
+    PressKey(line, Qt::Key_Left, {}, Qt::ShiftModifier);
+    PressKey(line, Qt::Key_Left, {}, Qt::ShiftModifier);
+    EXPECT_EQ(line->selectedText(), "de");
+    EXPECT_EQ(line->cursorPosition(), 3);
+    PressKey(line, Qt::Key_C, "\x03", Qt::ControlModifier);
+    EXPECT_EQ(backend.ClipboardText(), "de");
+    PressKey(line, Qt::Key_Home, {}, Qt::ShiftModifier);
+    EXPECT_EQ(line->selectedText(), "Kunde");
+    EXPECT_EQ(line->cursorPosition(), 0);
+    PressKey(line, Qt::Key_End);
+    PressKey(line, Qt::Key_V, "\x16", Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), "Kundede");
+    PressKey(line, Qt::Key_A, "\x01", Qt::ControlModifier);
+    PressKey(line, Qt::Key_X, "\x18", Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), "");
+    EXPECT_EQ(backend.ClipboardText(), "Kundede");
+}
+
+// A selection dragged with the mouse from right to left keeps where it began.
+TEST_F(QtEditorPeerTest, MouseSelectsFromRightToLeft) {
+    TEdit* edit = Add<TEdit>("Edit1");
+    edit->SetBounds(10, 10, 200, 22);
+    Load();
+    edit->SetText("Hammer Nagel");
+    edit->SetFocus();
+    auto* line = WidgetOf<QLineEdit>(edit);
+    auto xOf = [&](int pos) {
+        for (int x = 0; x < line->width(); ++x) {
+            if (line->cursorPositionAt(QPoint(x, 10)) == pos) return x;
+        }
+        return -1;
+    };
+    SendMouse(line, QEvent::MouseButtonPress, QPoint(xOf(10), 10), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(line, QEvent::MouseMove, QPoint(xOf(7), 10), Qt::NoButton, Qt::LeftButton);
+    SendMouse(line, QEvent::MouseMove, QPoint(xOf(3), 10), Qt::NoButton, Qt::LeftButton);
+    SendMouse(line, QEvent::MouseButtonRelease, QPoint(xOf(3), 10), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(edit->SelText(), "mer Nag");
+    EXPECT_EQ(edit->Caret(), 3);
+    EXPECT_EQ(line->selectedText(), "mer Nag");
+}
+
+// Qt's own editing puts the clipboard in (as a paste with the middle button does): a one-line
+// field takes its first line, within its limit, the memo all of its lines.
+TEST_F(QtEditorPeerTest, PasteByQtsOwnEditingTakesTheFirstLineIntoAOneLineField) {
+    TEdit* edit = Add<TEdit>("Edit1");
+    edit->SetMaxLength(6);
+    TComboBox* box = Add<TComboBox>("ComboBox1");
+    TMemo* memo = Add<TMemo>("Memo1");
+    Load();
+    QGuiApplication::clipboard()->setText("Zange\nZweite Zeile");
+    auto* line = WidgetOf<QLineEdit>(edit);
+    edit->SetText("ab");
+    edit->SetSelStart(1);
+    line->paste();
+    EXPECT_EQ(edit->Text(), "aZangb");
+    EXPECT_EQ(line->text(), "aZangb");
+    QLineEdit* boxLine = WidgetOf<QComboBox>(box)->lineEdit();
+    boxLine->paste();
+    EXPECT_EQ(box->Text(), "Zange");
+    EXPECT_EQ(boxLine->text(), "Zange");
+    auto* text = WidgetOf<QPlainTextEdit>(memo);
+    text->paste();
+    EXPECT_EQ(memo->Text(), "Zange\r\nZweite Zeile");
+    EXPECT_EQ(text->toPlainText(), "Zange\nZweite Zeile");
+}
+
 TEST_F(QtEditorPeerTest, MemoShowsCrLfLinesAndHoldsThemBackWhilePaintingIsOff) {
     TMemo* memo = Add<TMemo>("Memo1");
     Load();
@@ -116,12 +193,92 @@ TEST_F(QtEditorPeerTest, MemoShowsCrLfLinesAndHoldsThemBackWhilePaintingIsOff) {
     memo->Lines().Add("e");
     EXPECT_EQ(text->toPlainText(), "ab\nc");
     memo->EndUpdate();
+    QApplication::processEvents();  // before Qt paints
     EXPECT_EQ(text->toPlainText(), "ab\nc\nd\ne\n");
 
     QTextCursor cursor = text->textCursor();
     cursor.setPosition(3);  // the mouse puts the caret before "c"
     text->setTextCursor(cursor);
     EXPECT_EQ(memo->SelStart(), 4);
+}
+
+// A report grows block by block within one handler: the blocks reach the widget as one
+// insertion at the end, when Qt next processes its events, so their cost does not depend on
+// what stands before them.
+TEST_F(QtEditorPeerTest, MemoThatWasOnlyAppendedToGetsTheNewLinesInOnePiece) {
+    TMemo* memo = Add<TMemo>("Memo1");
+    Load();
+    for (int i = 0; i < 100; ++i) memo->Lines().Add("Zeile " + std::to_string(i));
+    QApplication::processEvents();
+    auto* text = WidgetOf<QPlainTextEdit>(memo);
+    struct Change {
+        int position, removed, added;
+    };
+    std::vector<Change> changes;
+    QObject::connect(text->document(), &QTextDocument::contentsChange,
+                     [&](int position, int removed, int added) {
+                         changes.push_back({position, removed, added});
+                     });
+    const int before = text->document()->characterCount() - 1;
+
+    for (int block = 0; block < 3; ++block) {
+        memo->BeginUpdate();
+        memo->Lines().Add("Status:  Bestellt");
+        memo->Lines().Add(" ");
+        memo->EndUpdate();
+    }
+    EXPECT_TRUE(changes.empty());
+    QApplication::processEvents();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].position, before);
+    EXPECT_EQ(changes[0].removed, 0);
+    EXPECT_EQ(changes[0].added, 60);  // three times "Status:  Bestellt\n \n"
+    EXPECT_TRUE(text->toPlainText().endsWith(
+        "Zeile 99\nStatus:  Bestellt\n \nStatus:  Bestellt\n \nStatus:  Bestellt\n \n"));
+    EXPECT_TRUE(text->textCursor().atEnd());
+
+    // the user's click meets the whole text at once
+    memo->Lines().Add("Ende");
+    Click(text->viewport(), QPoint(5, 5));
+    EXPECT_TRUE(text->toPlainText().endsWith("Ende\n"));
+
+    // any other change shows the whole text again
+    memo->Lines().Clear();
+    memo->Lines().Add("neu");
+    QApplication::processEvents();
+    EXPECT_EQ(text->toPlainText(), "neu\n");
+    memo->SetText("a\r\nb");
+    EXPECT_EQ(text->toPlainText(), "a\nb");
+}
+
+// The drop-down shows as many lines as the box says, set after the window was shown, with and
+// without an edit part (the desktop's style would show the whole list as a menu).
+TEST_F(QtEditorPeerTest, DropDownShowsTheBoxsNumberOfLines) {
+    struct Case {
+        TComboBoxStyle style;
+        int items, dropDownCount, lines;
+    };
+    const Case cases[] = {
+        {TComboBoxStyle::DropDown, 5, 4, 4},
+        {TComboBoxStyle::DropDown, 30, 23, 23},
+        {TComboBoxStyle::DropDownList, 30, 23, 23},
+        {TComboBoxStyle::DropDownList, 12, 0, 1},
+    };
+    TComboBox* box = Add<TComboBox>("ComboBox1");
+    Load();
+    auto* combo = WidgetOf<QComboBox>(box);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.items);
+        box->SetStyle(c.style);
+        box->Items().Clear();
+        for (int i = 0; i < c.items; ++i) box->Items().Add("Lieferant " + std::to_string(i));
+        box->SetDropDownCount(c.dropDownCount);
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        int rowHeight = view->sizeHintForRow(0);
+        EXPECT_EQ((view->viewport()->height() + rowHeight / 2) / rowHeight, c.lines);
+        combo->hidePopup();
+    }
 }
 
 TEST_F(QtEditorPeerTest, ComboBoxShowsItsItemsAndTakesTheChoiceFromTheDropDown) {

@@ -39,6 +39,12 @@ const KeyCase kKeyCases[] = {
     {Qt::Key_F12, kNone, "", 0x12B},
     // modifiers: Ctrl 0x200, Shift 0x400, Alt 0x800
     {Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier, "", 0xB24},
+    // Ctrl+Shift with a function key is Ctrl+Alt with it (the X server takes Ctrl+Alt+F1 to F12)
+    {Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier, "", 0xB24},
+    {Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier, "", 0xB21},
+    {Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier, "", 0xB29},
+    {Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier, "", 0xF24},
+    {Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier, "", 0x71A},
     {Qt::Key_F9, Qt::ShiftModifier, "", 0x528},
     {Qt::Key_F9, Qt::ControlModifier, "", 0x328},
     {Qt::Key_Insert, Qt::ControlModifier, "", 0x31A},
@@ -53,9 +59,15 @@ const KeyCase kKeyCases[] = {
     {Qt::Key_Adiaeresis, kNone, "ä", 0x84},
     {Qt::Key_ssharp, kNone, "ß", 0xE1},
     {Qt::Key_Exclam, Qt::ShiftModifier, "!", '!'},
+    // a letter with Ctrl alone: 0x200 + the upper-case letter
+    {Qt::Key_C, Qt::ControlModifier, "\x03", 0x243},
+    {Qt::Key_A, Qt::ControlModifier, "\x01", 0x241},
+    {Qt::Key_Z, Qt::ControlModifier, "\x1a", 0x25A},
     // no code: outside code page 850, with Ctrl or Alt, a modifier alone, unknown keys
     {0x20AC, kNone, "€", std::nullopt},
-    {Qt::Key_C, Qt::ControlModifier, "\x03", std::nullopt},
+    {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "\x03", std::nullopt},
+    {Qt::Key_C, Qt::ControlModifier | Qt::AltModifier, "", std::nullopt},
+    {Qt::Key_1, Qt::ControlModifier, "1", std::nullopt},
     {Qt::Key_X, Qt::AltModifier, "x", std::nullopt},
     {Qt::Key_Shift, Qt::ShiftModifier, "", std::nullopt},
     {Qt::Key_Print, kNone, "", std::nullopt},

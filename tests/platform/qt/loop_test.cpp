@@ -207,6 +207,23 @@ TEST_F(QtLoopTest, InputBoxTakesCodePage850TextAndRefusesOtherCharacters) {
     EXPECT_EQ(value, "Grüße"_cp850);
 }
 
+// A name pasted into the input box (Ctrl+V, its menu, the middle button) ends at its first
+// line break, as a typed one does.
+TEST_F(QtLoopTest, InputBoxTakesThePastedTextUpToItsFirstLineBreak) {
+    QGuiApplication::clipboard()->setText("Baumarkt\nNord");
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* line = dialog->findChild<QLineEdit*>();
+        line->paste();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::sendEvent(line, &key);
+        ButtonNamed(dialog, "OK")->click();
+    });
+    std::string value;
+    EXPECT_TRUE(backend.InputQuery("MQ-Quillox Setup", "Neuer Lieferant", value));
+    EXPECT_EQ(value, "Baumarktx");
+}
+
 TEST_F(QtLoopTest, BeepPlaysItsToneAndRingsTheBellOnlyWithoutASoundSystem) {
     app.Beep(500, 10);
     EXPECT_EQ(bells, 1);

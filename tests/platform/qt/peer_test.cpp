@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/nls/cp850_literal.h"
 #include "qt_fixture.h"
@@ -145,6 +146,73 @@ TEST_F(QtPeerTest, MouseButtonReachesTheControlInItsOwnCoordinates) {
     using Down = std::tuple<TMouseButton, int, int>;
     EXPECT_EQ(downs, (std::vector<Down>{{TMouseButton::Right, 5, 39}, {TMouseButton::Left, 5, 39}}));
     EXPECT_EQ(app.Focused(), control);  // mouse button 1 focuses a control that takes the focus
+}
+
+// The application font chosen at the start reaches the windows made before it, and their
+// controls without a font of their own; a window or control with its own keeps it.
+TEST_F(QtPeerTest, ApplicationFontReachesEveryWindowMadeBefore) {
+    TForm about(app, "Info", "TInfo");
+    about.SetBounds(0, 0, 300, 200);
+    auto* label = Create<FocusControl>(&about, "Label1");
+    label->SetParent(&about);
+    label->SetBounds(10, 10, 200, 20);
+    auto* own = Create<FocusControl>(&about, "Label2");
+    own->SetParent(&about);
+    own->SetBounds(10, 40, 200, 20);
+    own->SetFont(TFont{"Helv", 12});
+    about.Loaded();
+    form.SetFont(TFont{"Helv", 9});
+
+    app.SetFont(TFont{"Helv", 8});
+    EXPECT_EQ(Widget(&about)->font().pointSize(), 8);
+    EXPECT_EQ(Widget(label)->font().pointSize(), 8);
+    EXPECT_EQ(Widget(own)->font().pointSize(), 12);
+    EXPECT_EQ(Window()->font().pointSize(), 9);
+    EXPECT_EQ(Widget(control)->font().pointSize(), 9);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// A wait box: shown modelessly by a handler of a modal window before a long piece of work, it
+// is painted before Show returns and stands above the modal window; shown without a modal
+// window open, it stands above none.
+TEST_F(QtPeerTest, ModelessWindowIsPaintedAtOnceAndStandsAboveTheModalOne) {
+    TForm selection(app, "SelFenst", "TSelFenst");
+    selection.SetBounds(0, 0, 300, 200);
+    selection.Loaded();
+    TForm wait(app, "InfoDial", "TInfoDial");
+    wait.SetBounds(0, 0, 400, 120);
+    auto* label = Create<FocusControl>(&wait, "Label1");
+    label->SetParent(&wait);
+    label->SetBounds(10, 10, 280, 20);
+    wait.Loaded();
+    PaintCounter counter;
+    Widget(label)->installEventFilter(&counter);
+    int paintsWhenShown = -1;
+    QWindow* standsAbove = nullptr;
+    app.Post([&] {  // inside the modal window's loop, as its button's handler
+        wait.Show();
+        paintsWhenShown = counter.paints;
+        standsAbove = Widget(&wait)->windowHandle()->transientParent();
+        selection.Close();
+    });
+    app.Dispatch([&] { selection.ShowModal(); });
+    EXPECT_GT(paintsWhenShown, 0);
+    EXPECT_EQ(standsAbove, Widget(&selection)->windowHandle());
+
+    wait.Hide();
+    wait.Show();
+    EXPECT_EQ(Widget(&wait)->windowHandle()->transientParent(), nullptr);
 }
 
 }  // namespace
