@@ -65,7 +65,10 @@ void TApplication::ActivateForm(TForm* form) {
     activation_.push_back(form);
     if (form->OnActivate) form->OnActivate(form);
     if (activeForm_ != form) return;
+    // The control that had the focus in the window last; a window that never had one gives it
+    // to its first control in the tab order, as desktop windows do.
     TControl* target = form->ActiveControl();
+    if (!target || !CanTakeFocus(*target)) target = form->FindNextControl(nullptr, true);
     SetFocus(target && CanTakeFocus(*target) ? target : form);
 }
 

@@ -111,5 +111,35 @@ TEST_F(FocusTest, HiddenOrDisabledControlTakesNoFocus) {
     }
 }
 
+// A window shown for the first time gives its first control in the tab order the focus.
+TEST_F(FocusTest, AWindowShownFirstFocusesItsFirstControl) {
+    TForm second{app, "Form2", "TForm"};
+    Frame(second);
+    TFocusControl* y = AddControl(second, "Y", 1);
+    TFocusControl* x = AddControl(second, "X", 0);
+    second.Loaded();
+    second.Show();
+    EXPECT_EQ(app.Focused(), x);
+    EXPECT_FALSE(y->Focused());
+}
+
+// While a modal window is open, a control of the window below it does not take the focus (a
+// timer tick asks for it, say): the request waits until the modal window has closed.
+TEST_F(FocusTest, AFocusRequestBehindAModalWindowWaitsForItsClose) {
+    TForm dialog{app, "Dialog1", "TForm"};
+    Frame(dialog);
+    TFocusControl* d = AddControl(dialog, "D");
+    dialog.Loaded();
+    bool stayed = false;
+    user.whenModal([&] {
+        b->SetFocus();
+        stayed = d->Focused();
+        dialog.Close();
+    });
+    user.run([&] { dialog.ShowModal(); });
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(b->Focused());
+}
+
 }  // namespace
 }  // namespace platform::headless

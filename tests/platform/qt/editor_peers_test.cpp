@@ -61,6 +61,9 @@ TEST_F(QtEditorPeerTest, FocusMovesBothWaysWithOneExitAndOneEnterEach) {
     Load();
     QLineEdit* lines[2] = {WidgetOf<QLineEdit>(edits[0]), WidgetOf<QLineEdit>(edits[1])};
     QWidget* window = backend.WidgetOf(form);
+    // The window gave its first control the focus when it was shown; the steps start without.
+    app.SetFocus(&form);
+    QApplication::processEvents();
     struct Step {
         const char* what;
         std::function<void()> act;

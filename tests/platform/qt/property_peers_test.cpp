@@ -279,6 +279,8 @@ TEST_F(QtPropertyPeerTest, FocusedControlShowsTheFocus) {
         }
         window.Loaded();
         window.Show();
+        // Shown, the window gave the control the focus; the picture without it first.
+        app.SetFocus(&window);
         QWidget& widget = *backend.WidgetOf(*control);
         Settle(widget);
         QImage unfocused = widget.grab().toImage();
