@@ -168,6 +168,14 @@ void Settle(QWidget& window) {
 
 class QtPropertyPeerTest : public QtBackendTest {
 protected:
+    // A control of the class, `height` pixels high, alone in a window of 408 x 328.
+    static TControl* ControlIn(fk::TForm& window, const fk::TClassInfo& info, int height) {
+        window.SetBounds(0, 0, 408, 328);
+        auto* control = dynamic_cast<TControl*>(info.create(&window, "Control1"));
+        control->SetParent(&window);
+        control->SetBounds(20, 20, 160, height);
+        return control;
+    }
     // Sets the property on a control of the class in a shown window; true when the window
     // changed on the screen.
     bool Reaches(const fk::TClassInfo& info, const std::string& property,
@@ -233,11 +241,8 @@ TEST_F(QtPropertyPeerTest, DisabledControlLooksDisabled) {
         for (fk::TColor color : {fk::clDefault, fk::TColor(0xCCCCCC)}) {
             SCOPED_TRACE(std::string(className) + " colour " + std::to_string(color));
             fk::TForm window(app, "Window1", "TForm");
-            window.SetBounds(0, 0, 408, 328);
             const fk::TClassInfo& info = *fk::LibraryClass(className);
-            auto* control = dynamic_cast<TControl*>(info.create(&window, "Control1"));
-            control->SetParent(&window);
-            control->SetBounds(20, 20, 160, 60);
+            TControl* control = ControlIn(window, info, 60);
             control->SetColor(color);
             for (const char* property : {"Caption", "Text", "Items", "Tabs"}) {
                 if (const fk::TPropertySetter* set = info.properties->FindProperty(property)) {
@@ -266,11 +271,8 @@ TEST_F(QtPropertyPeerTest, FocusedControlShowsTheFocus) {
     for (const char* className : classes) {
         SCOPED_TRACE(className);
         fk::TForm window(app, "Window1", "TForm");
-        window.SetBounds(0, 0, 408, 328);
         const fk::TClassInfo& info = *fk::LibraryClass(className);
-        auto* control = dynamic_cast<TControl*>(info.create(&window, "Control1"));
-        control->SetParent(&window);
-        control->SetBounds(20, 20, 160, 100);
+        TControl* control = ControlIn(window, info, 100);
         for (const std::string property : {"Caption", "Items", "Tabs", "Pages"}) {
             const fk::TPropertySetter* set = info.properties->FindProperty(property);
             if (!set) continue;
