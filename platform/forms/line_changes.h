@@ -2,8 +2,9 @@
 // What happened to the lines of a list since the back end last heard of them, so that a back
 // end can show just the lines that changed: the changes in the order they happened, or
 // "everything" (Whole), when the lines were cleared, sorted or given anew, or when more
-// changed than is worth telling line by line (more than kMostSteps steps), which a back end
-// shows by taking all lines anew.
+// changed than is worth telling line by line, which a back end shows by taking all lines
+// anew. A back end's view may pay for an inserted or deleted line about what it pays for all
+// lines anew, so more than a few steps (kMostSteps) are everything.
 //
 // A line inserted right beside lines inserted just before (a run of appends) widens that
 // insertion, and a line replaced again right after its replacement (its text, then its
@@ -29,7 +30,7 @@ struct TLineStep {
 
 class TLineChanges {
 public:
-    static constexpr int kMostSteps = 64;
+    static constexpr int kMostSteps = 8;
 
     // The changes of a control that tells no lines one by one: everything.
     static const TLineChanges& Everything();

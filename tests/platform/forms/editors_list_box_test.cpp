@@ -141,10 +141,20 @@ TEST_F(ListBoxTest, TheBackEndHearsWhichLinesChangedAndHow) {
         {"delete", [](TStrings& l) { l.Delete(4); }, false, {{K::Deleted, 4}}},
         {"renewal", [](TStrings& l) { l.Add("neu"); l.Exchange(10, 2); l.Delete(10); }, false,
          {{K::Inserted, 10}, {K::Exchanged, 10, 1, 2}, {K::Deleted, 10}}},
+        {"just enough",
+         [](TStrings& l) {
+             for (int i = 0; i < TLineChanges::kMostSteps; ++i) l.Set(i % 2, "x");
+         },
+         false,
+         {{K::Replaced, 0}, {K::Replaced, 1}, {K::Replaced, 0}, {K::Replaced, 1},
+          {K::Replaced, 0}, {K::Replaced, 1}, {K::Replaced, 0}, {K::Replaced, 1}}},
         {"reload", [](TStrings& l) { l.Clear(); l.Add("a"); l.Add("b"); }, true, whole},
         {"sort", [](TStrings& l) { l.Set(0, "z"); l.SetSorted(true); }, true, whole},
         {"new text", [](TStrings& l) { l.SetText("a\r\nb\r\n"); }, true, whole},
-        {"too many", [](TStrings& l) { for (int i = 0; i < 65; ++i) l.Set(i % 2, "x"); },
+        {"too many",
+         [](TStrings& l) {
+             for (int i = 0; i <= TLineChanges::kMostSteps; ++i) l.Set(i % 2, "x");
+         },
          true, whole},
     };
     for (const Case& c : cases) {
