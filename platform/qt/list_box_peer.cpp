@@ -48,6 +48,8 @@ QTableView& ListBoxPeer::View() const { return static_cast<QTableView&>(*Widget(
 
 fk::TListBox& ListBoxPeer::List() const { return static_cast<fk::TListBox&>(Control()); }
 
+// The view scrolls up or down to the selected line; a list scrolled sideways stays so (a
+// table view would scroll to the line's left edge).
 void ListBoxPeer::ShowSelection() {
     QTableView& view = View();
     int index = List().ItemIndex();
@@ -56,8 +58,10 @@ void ListBoxPeer::ShowSelection() {
         return;
     }
     QModelIndex row = model_->index(index);
+    int sideways = view.horizontalScrollBar()->value();
     view.selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
     view.scrollTo(row);
+    view.horizontalScrollBar()->setValue(sideways);
 }
 
 // Every line ItemHeight pixels high. Setting the height visits every line, even when it

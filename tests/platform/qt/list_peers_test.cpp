@@ -139,10 +139,11 @@ TEST_F(QtListPeerTest, AOneLineChangeReachesTheViewAsItIsAndKeepsSelectionAndScr
 }
 
 // Every line is as wide as the view, or as the first line where that is wider; the view then
-// scrolls sideways.
+// scrolls sideways, and stays so when another line is selected.
 TEST_F(QtListPeerTest, LinesAreAsWideAsTheViewOrAsTheFirstLineWhereThatIsWider) {
     TListBox* list = Add<TListBox>("ListBox1");
     list->SetBounds(0, 0, 200, 100);
+    list->Items().Add("kurz");
     list->Items().Add("kurz");
     Load();
     auto* view = WidgetOf<QAbstractItemView>(list);
@@ -151,7 +152,11 @@ TEST_F(QtListPeerTest, LinesAreAsWideAsTheViewOrAsTheFirstLineWhereThatIsWider) 
     list->Items().Set(0, std::string(100, 'W'));
     QApplication::processEvents();
     EXPECT_GT(view->visualRect(first).width(), view->viewport()->width());
-    EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
+    ASSERT_GT(view->horizontalScrollBar()->maximum(), 0);
+    view->horizontalScrollBar()->setValue(30);
+    list->SetItemIndex(1);
+    list->SetItemIndex(0);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 30);
     list->Items().Set(0, "kurz");
     QApplication::processEvents();
     EXPECT_EQ(view->visualRect(first).width(), view->viewport()->width());
