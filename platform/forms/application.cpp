@@ -5,6 +5,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "platform/forms/line_changes.h"
 #include "platform/forms/timer.h"
 
 namespace platform::forms {
@@ -47,7 +48,7 @@ void TApplication::SetFont(const TFont& font) {
     font_ = font;
     for (TForm* form : forms_) {
         if (!form->IsLoaded() || form->HasOwnFont()) continue;
-        backend_.ControlChanged(*form, TChange::Appearance);
+        backend_.ControlChanged(*form, TChange::Appearance, TLineChanges::Everything());
     }
 }
 

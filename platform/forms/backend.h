@@ -13,6 +13,7 @@ namespace platform::forms {
 
 class TControl;
 class TForm;
+class TLineChanges;
 class TPopupMenu;
 enum class TChange;
 
@@ -58,7 +59,9 @@ public:
     virtual void FormHidden(TForm& form) = 0;
     // The form goes away with its components: the back end lets go of whatever it drew.
     virtual void FormDestroyed(TForm&) {}
-    virtual void ControlChanged(TControl& control, TChange what) = 0;
+    // Something of the control changed; with Items, `lines` says which lines changed and how
+    // (with any other aspect it is TLineChanges::Everything()).
+    virtual void ControlChanged(TControl& control, TChange what, const TLineChanges& lines) = 0;
     virtual void FocusChanged(TControl* focused) = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/layout.h"
+#include "platform/forms/line_changes.h"
 
 namespace platform::forms {
 
@@ -185,7 +186,13 @@ void TControl::Click() {
 void TControl::Changed(TChange what) {
     TForm* form = OwnerForm();
     if (!form || !form->IsLoaded()) return;
-    Application().GetBackend().ControlChanged(*this, what);
+    Application().GetBackend().ControlChanged(*this, what, TLineChanges::Everything());
+}
+
+void TControl::LinesChanged(const TLineChanges& lines) {
+    TForm* form = OwnerForm();
+    if (!form || !form->IsLoaded()) return;
+    Application().GetBackend().ControlChanged(*this, TChange::Items, lines);
 }
 
 }  // namespace platform::forms

@@ -13,9 +13,11 @@
 
 namespace platform::forms {
 
+class TLineChanges;
 class TPopupMenu;
 
-// What changed on a control, for the back end that draws it.
+// What changed on a control, for the back end that draws it. With Items, the back end hears
+// which lines changed and how (line_changes.h).
 enum class TChange {
     Bounds, Visibility, State, Appearance, Caption, Text, Items, Selection, ZOrder
 };
@@ -138,8 +140,10 @@ public:
     void Click();
 
 protected:
-    // Tells the back end that something of the control changed.
+    // Tells the back end that something of the control changed (Items: all of its lines).
     void Changed(TChange what);
+    // Tells the back end which of the control's lines changed, and how.
+    void LinesChanged(const TLineChanges& lines);
     // Called by the layout engine when the placed size of the control changed.
     virtual void Resized() {}
 

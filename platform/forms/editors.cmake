@@ -6,6 +6,7 @@ target_sources(quillox_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/combo_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/custom_edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/line_changes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/list_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/memo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radio_group.cpp

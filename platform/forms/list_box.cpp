@@ -44,28 +44,39 @@ int TListBox::ItemAtPos(int y) const {
 void TListBox::EndUpdate() {
     if (updateCount_ == 0) return;
     if (--updateCount_ > 0) return;
-    if (itemsPending_) Changed(TChange::Items);
+    if (itemsPending_) TellLines();
     if (selectionPending_) Changed(TChange::Selection);
     itemsPending_ = false;
     selectionPending_ = false;
 }
 
+// The back end hears of the lines before the selection, so that the selection it shows is a
+// line it already has.
 void TListBox::ItemsChanged(const TStringsChange& change) {
+    lineChanges_.Add(change);
     int kept = IndexAfterChange(itemIndex_, change);
-    if (kept != itemIndex_) {
-        itemIndex_ = kept;
-        Tell(TChange::Selection);
-    }
+    bool moved = kept != itemIndex_;
+    itemIndex_ = kept;
     Tell(TChange::Items);
+    if (moved) Tell(TChange::Selection);
 }
 
 void TListBox::Tell(TChange what) {
     if (!Updating()) {
-        Changed(what);
+        if (what == TChange::Items) {
+            TellLines();
+        } else {
+            Changed(what);
+        }
         return;
     }
     if (what == TChange::Items) itemsPending_ = true;
     if (what == TChange::Selection) selectionPending_ = true;
+}
+
+void TListBox::TellLines() {
+    LinesChanged(lineChanges_);
+    lineChanges_.Clear();
 }
 
 void TListBox::UserSelect(int index) {

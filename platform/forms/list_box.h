@@ -6,7 +6,8 @@
 // selected does nothing; -1, or an index the list does not have, takes the selection away
 // and raises nothing. While the painting is off (BeginUpdate, nestable) the selection moves
 // all the same but no event runs, and the back end hears of the changes once, at the last
-// EndUpdate.
+// EndUpdate: of the lines, what happened to them in order (line_changes.h), so that it can
+// show just the lines that changed.
 //
 // Changing the lines raises no event. The selection stays on its line when lines are added,
 // inserted or deleted before it, and at its position when lines are replaced or exchanged;
@@ -22,6 +23,7 @@
 #include <string>
 
 #include "platform/forms/control.h"
+#include "platform/forms/line_changes.h"
 #include "platform/forms/strings.h"
 
 namespace platform::forms {
@@ -76,6 +78,8 @@ private:
     void ItemsChanged(const TStringsChange& change);
     // Tells the back end now, or at the last EndUpdate.
     void Tell(TChange what);
+    // Tells the back end of the lines' changes gathered so far.
+    void TellLines();
     // The line that a navigation key (Up, Down, Home, End, PageUp, PageDown) selects.
     int LineForKey(TKeyCode code) const;
 
@@ -84,6 +88,8 @@ private:
     int itemHeight_ = kDefaultItemHeight;
     int topIndex_ = 0;
     int updateCount_ = 0;
+    // The changes of the lines the back end has not heard of yet.
+    TLineChanges lineChanges_;
     bool itemsPending_ = false;
     bool selectionPending_ = false;
 };

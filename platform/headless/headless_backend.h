@@ -104,7 +104,7 @@ public:
     void FormLoaded(TForm&) override {}
     void FormShown(TForm& form, bool modal) override;
     void FormHidden(TForm& form) override;
-    void ControlChanged(TControl&, TChange) override {}
+    void ControlChanged(TControl&, TChange, const TLineChanges&) override {}
     void FocusChanged(TControl*) override {}
 
 private:

@@ -1,9 +1,11 @@
 #include "platform/qt/list_box_peer.h"
 
-#include <QListView>
-#include <QScrollBar>
+#include <algorithm>
+
+#include <QHeaderView>
 #include <QMouseEvent>
-#include <QStyledItemDelegate>
+#include <QScrollBar>
+#include <QTableView>
 
 #include "platform/forms/bitmap_list_box.h"
 #include "platform/forms/list_box.h"
@@ -14,31 +16,20 @@ namespace platform::qt {
 
 namespace fk = platform::forms;
 
-namespace {
-
-// Every line ItemHeight pixels high.
-class LineDelegate : public QStyledItemDelegate {
-public:
-    LineDelegate(const fk::TListBox& list, QObject* parent)
-        : QStyledItemDelegate(parent), list_(list) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(list_.ItemHeight());
-        return size;
-    }
-
-private:
-    const fk::TListBox& list_;
-};
-
-}  // namespace
-
 ListBoxPeer::ListBoxPeer(QtBackend& backend, fk::TListBox& list, QWidget* parent)
-    : Peer(backend, list, new QListView(parent)), model_(new ItemsModel(list.Items(), this)) {
-    QListView& view = View();
+    : Peer(backend, list, new QTableView(parent)), model_(new ItemsModel(list.Items(), this)) {
+    QTableView& view = View();
     view.setModel(model_);
-    view.setItemDelegate(new LineDelegate(list, &view));
-    view.setUniformItemSizes(true);
+    view.horizontalHeader()->hide();
+    view.verticalHeader()->hide();
+    view.horizontalHeader()->setStretchLastSection(true);
+    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.verticalHeader()->setMinimumSectionSize(1);
+    view.setShowGrid(false);
+    view.setWordWrap(false);
+    view.setTabKeyNavigation(false);
+    view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
     view.setSelectionMode(QAbstractItemView::SingleSelection);
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.setContextMenuPolicy(Qt::NoContextMenu);
@@ -53,26 +44,48 @@ ListBoxPeer::ListBoxPeer(QtBackend& backend, fk::TListBox& list, QWidget* parent
     });
 }
 
-QListView& ListBoxPeer::View() const { return static_cast<QListView&>(*Widget()); }
+QTableView& ListBoxPeer::View() const { return static_cast<QTableView&>(*Widget()); }
 
 fk::TListBox& ListBoxPeer::List() const { return static_cast<fk::TListBox&>(Control()); }
 
+// The view scrolls up or down to the selected line; a list scrolled sideways stays so (a
+// table view would scroll to the line's left edge).
 void ListBoxPeer::ShowSelection() {
-    QListView& view = View();
+    QTableView& view = View();
     int index = List().ItemIndex();
     if (index < 0) {
         view.selectionModel()->clear();
         return;
     }
     QModelIndex row = model_->index(index);
+    int sideways = view.horizontalScrollBar()->value();
     view.selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
     view.scrollTo(row);
+    view.horizontalScrollBar()->setValue(sideways);
+}
+
+// Every line ItemHeight pixels high. Setting the height visits every line, even when it
+// stays, so it is set only when it changes.
+void ListBoxPeer::ApplyLineHeight() {
+    QHeaderView& rows = *View().verticalHeader();
+    if (rows.defaultSectionSize() != List().ItemHeight()) {
+        rows.setDefaultSectionSize(List().ItemHeight());
+    }
+}
+
+// Every line as wide as the view or the first line's text (the column stretches over the
+// view, but not below its least width).
+void ListBoxPeer::ApplyLineWidth() {
+    QTableView& view = View();
+    int first = model_->rowCount() > 0 ? view.sizeHintForIndex(model_->index(0)).width() : 0;
+    view.horizontalHeader()->setMinimumSectionSize(std::max(1, first));
 }
 
 void ListBoxPeer::Sync(TChange what) {
     switch (what) {
     case TChange::Items:
         model_->Reset();
+        ApplyLineWidth();
         ShowSelection();
         break;
     case TChange::Selection:
@@ -80,11 +93,18 @@ void ListBoxPeer::Sync(TChange what) {
         break;
     case TChange::Appearance:
         Peer::Sync(what);
-        View().doItemsLayout();
+        ApplyLineHeight();
+        ApplyLineWidth();
         break;
     default:
         Peer::Sync(what);
     }
+}
+
+void ListBoxPeer::SyncLines(const TLineChanges& lines) {
+    model_->Apply(lines);
+    ApplyLineWidth();
+    ShowSelection();
 }
 
 bool ListBoxPeer::MouseEvent(QMouseEvent& event, QPoint at) {
@@ -93,7 +113,7 @@ bool ListBoxPeer::MouseEvent(QMouseEvent& event, QPoint at) {
     if (!(press || doubleClick) || event.button() != Qt::LeftButton) {
         return Peer::MouseEvent(event, at);
     }
-    QListView& view = View();
+    QTableView& view = View();
     int row = view.indexAt(view.viewport()->mapFrom(&view, at)).row();
     fk::TListBox& list = List();
     if (doubleClick) {

@@ -25,6 +25,7 @@ namespace platform::qt {
 class QtBackend;
 using platform::forms::TChange;
 using platform::forms::TControl;
+using platform::forms::TLineChanges;
 
 class Peer : public QObject {
 public:
@@ -40,6 +41,9 @@ public:
 
     // Brings the widget in line with what changed on the control.
     virtual void Sync(TChange what);
+    // Brings the widget in line with a change of the control's lines. A peer that shows lines
+    // one by one takes just the lines that changed; the others show all lines anew.
+    virtual void SyncLines(const TLineChanges&) { Sync(TChange::Items); }
     // Brings every aspect in line (after the peer was made).
     void SyncAll();
     // Puts the widget where the control stands in its parent's client area.

@@ -199,8 +199,18 @@ void QtBackend::FormHidden(TForm& form) {
     if (FormPeer* peer = FormPeerOf(form)) peer->Hide();
 }
 
-void QtBackend::ControlChanged(TControl& control, TChange what) {
-    if (Peer* peer = EnsurePeer(control)) peer->Sync(what);
+// A peer made just now shows the control as it is, every aspect of it.
+void QtBackend::ControlChanged(TControl& control, TChange what, const TLineChanges& lines) {
+    Peer* peer = PeerOf(control);
+    if (!peer) {
+        EnsurePeer(control);
+        return;
+    }
+    if (what == TChange::Items) {
+        peer->SyncLines(lines);
+        return;
+    }
+    peer->Sync(what);
 }
 
 // Every window shows which control has the focus, however it got there (the desktop's style

@@ -85,7 +85,7 @@ public:
     void FormShown(TForm& form, bool modal) override;
     void FormHidden(TForm& form) override;
     void FormDestroyed(TForm& form) override { ForgetForm(form); }
-    void ControlChanged(TControl& control, TChange what) override;
+    void ControlChanged(TControl& control, TChange what, const TLineChanges& lines) override;
     void FocusChanged(TControl* focused) override;
 
 private:

@@ -12,6 +12,7 @@
 #include "platform/forms/component.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "platform/forms/line_changes.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/scripted_user.h"
 
@@ -20,11 +21,12 @@ namespace platform::forms {
 using headless::HeadlessBackend;
 using headless::ScriptedUser;
 
-// Records every change a control reports to the back end.
+// Records every change a control reports to the back end, and the last changes of lines.
 class CountingBackend : public HeadlessBackend {
 public:
-    void ControlChanged(TControl& control, TChange what) override {
+    void ControlChanged(TControl& control, TChange what, const TLineChanges& lines) override {
         changes.push_back({&control, what});
+        if (what == TChange::Items) lastLines = lines;
     }
     int Told(const TControl& control, TChange what) const {
         int n = 0;
@@ -32,6 +34,7 @@ public:
         return n;
     }
     std::vector<std::pair<const TControl*, TChange>> changes;
+    TLineChanges lastLines;
 };
 
 using LogLines = std::vector<std::string>;

@@ -1,10 +1,13 @@
 // The list boxes: what a selection made by the program raises, what changes of the lines do
 // to the selection, painting off, and the user's clicks and keys.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "editors_fixture.h"
 #include "platform/forms/bitmap_list_box.h"
+#include "platform/forms/line_changes.h"
 #include "platform/forms/list_box.h"
 
 namespace platform::forms {
@@ -110,6 +113,70 @@ TEST_F(ListBoxTest, AppendExchangeDeleteReplacesALineAndKeepsTheSelection) {
         list->Items().Set(selected, "line " + std::to_string(selected));
     }
     for (int i = 0; i < 10; ++i) EXPECT_EQ(list->Items()[i], "line " + std::to_string(i));
+}
+
+// What the back end hears of the lines: each change at once while painting is on, and while
+// it is off everything at the last EndUpdate, in order, with a run of inserted lines as one
+// step and a line's text and picture as one replacement; all lines anew after a clear, a
+// sort or new lines, and after more than TLineChanges::kMostSteps steps.
+TEST_F(ListBoxTest, TheBackEndHearsWhichLinesChangedAndHow) {
+    using K = TStringsChange;
+    const std::vector<TLineStep> whole;
+    struct Case {
+        const char* what;
+        std::function<void(TStrings&)> change;
+        bool whole;
+        std::vector<TLineStep> steps;
+    } cases[] = {
+        {"text and picture", [](TStrings& l) { l.Set(3, "neu"); l.SetTag(3, 2); }, false,
+         {{K::Replaced, 3}}},
+        {"two lines", [](TStrings& l) { l.Set(3, "a"); l.Set(4, "b"); }, false,
+         {{K::Replaced, 3}, {K::Replaced, 4}}},
+        {"appends", [](TStrings& l) { for (int i = 0; i < 500; ++i) l.Add("x"); }, false,
+         {{K::Inserted, 10, 500}}},
+        {"inserts at the top", [](TStrings& l) { l.Insert(0, "a"); l.Insert(0, "b"); }, false,
+         {{K::Inserted, 0, 2}}},
+        {"apart", [](TStrings& l) { l.Insert(2, "a"); l.Insert(5, "b"); }, false,
+         {{K::Inserted, 2}, {K::Inserted, 5}}},
+        {"delete", [](TStrings& l) { l.Delete(4); }, false, {{K::Deleted, 4}}},
+        {"renewal", [](TStrings& l) { l.Add("neu"); l.Exchange(10, 2); l.Delete(10); }, false,
+         {{K::Inserted, 10}, {K::Exchanged, 10, 1, 2}, {K::Deleted, 10}}},
+        {"just enough",
+         [](TStrings& l) {
+             for (int i = 0; i < TLineChanges::kMostSteps; ++i) l.Set(i % 2, "x");
+         },
+         false,
+         {{K::Replaced, 0}, {K::Replaced, 1}, {K::Replaced, 0}, {K::Replaced, 1},
+          {K::Replaced, 0}, {K::Replaced, 1}, {K::Replaced, 0}, {K::Replaced, 1}}},
+        {"reload", [](TStrings& l) { l.Clear(); l.Add("a"); l.Add("b"); }, true, whole},
+        {"sort", [](TStrings& l) { l.Set(0, "z"); l.SetSorted(true); }, true, whole},
+        {"new text", [](TStrings& l) { l.SetText("a\r\nb\r\n"); }, true, whole},
+        {"too many",
+         [](TStrings& l) {
+             for (int i = 0; i <= TLineChanges::kMostSteps; ++i) l.Set(i % 2, "x");
+         },
+         true, whole},
+    };
+    for (const Case& c : cases) {
+        list->BeginUpdate();
+        list->Clear();
+        for (int i = 0; i < 10; ++i) list->Items().Add("line " + std::to_string(i));
+        list->SetSorted(false);
+        list->EndUpdate();
+        int told = backend.Told(*list, TChange::Items);
+        list->BeginUpdate();
+        c.change(list->Items());
+        EXPECT_EQ(backend.Told(*list, TChange::Items), told) << c.what;
+        list->EndUpdate();
+        EXPECT_EQ(backend.Told(*list, TChange::Items), told + 1) << c.what;
+        EXPECT_EQ(backend.lastLines.Whole(), c.whole) << c.what;
+        EXPECT_EQ(backend.lastLines.Steps(), c.steps) << c.what;
+    }
+    int told = backend.Told(*list, TChange::Items);
+    list->Items().Set(1, "a");
+    list->Items().Set(1, "b");
+    EXPECT_EQ(backend.Told(*list, TChange::Items), told + 2);
+    EXPECT_EQ(backend.lastLines.Steps(), (std::vector<TLineStep>{{K::Replaced, 1}}));
 }
 
 TEST_F(ListBoxTest, AClickSelectsThenClicksADoubleClickSelectsThenChooses) {
