@@ -15,22 +15,26 @@ TSatzLeser::TSatzLeser(FileSystem& fs, Handle h, int64_t ersterSatz, int64_t blo
     : fs_(fs),
       h_(h),
       naechster_(ersterSatz),
-      kapazitaet_(std::max<int64_t>(blockLaenge, SatzLaenge)),
-      block_(std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(kapazitaet_))),
+      block_(std::max<int64_t>(blockLaenge, SatzLaenge)),
       blockStart_(ersterSatz * SatzLaenge) {}
 
 bool TSatzLeser::Naechster() {
     const int64_t start = naechster_ * SatzLaenge;
     // A record the block does not hold whole: the file may hold more of it by now.
-    if (start + SatzLaenge > blockStart_ + gefuellt_ && !fehler_) Nachlesen(start);
+    if (!NaechsterImBlock() && !fehler_) Nachlesen(start);
     const int64_t vorhanden = blockStart_ + gefuellt_ - start;
     if (vorhanden <= 0) return false;
     // A failed read may have cut the record short; it is no incomplete last record.
     if (vorhanden < SatzLaenge && fehler_) return false;
     const int64_t laenge = std::min<int64_t>(vorhanden, SatzLaenge);
-    satz_ = std::string_view(block_.get() + (start - blockStart_), static_cast<std::size_t>(laenge));
+    satz_ = std::string_view(block_.Data() + (start - blockStart_),
+                             static_cast<std::size_t>(laenge));
     index_ = naechster_++;
     return true;
+}
+
+bool TSatzLeser::NaechsterImBlock() const {
+    return naechster_ * SatzLaenge + SatzLaenge <= blockStart_ + gefuellt_;
 }
 
 std::string_view TSatzLeser::Kopf() const { return satz_.substr(0, KopfLaenge); }
@@ -41,16 +45,21 @@ std::string_view TSatzLeser::Notiz() const {
 }
 
 void TSatzLeser::Nachlesen(int64_t start) {
+    // Without a block nothing can be read: that is a failure, not the end of the file.
+    if (block_.Size() == 0) {
+        fehler_ = true;
+        return;
+    }
     const int64_t rest = std::max<int64_t>(0, blockStart_ + gefuellt_ - start);
-    if (rest > 0) std::memmove(block_.get(), block_.get() + (start - blockStart_), rest);
+    if (rest > 0) std::memmove(block_.Data(), block_.Data() + (start - blockStart_), rest);
     blockStart_ = start;
     gefuellt_ = rest;
     if (fs_.Seek(h_, blockStart_ + gefuellt_, Origin::Begin) < 0) {
         fehler_ = true;
         return;
     }
-    while (gefuellt_ < kapazitaet_) {
-        const int64_t gelesen = fs_.Read(h_, block_.get() + gefuellt_, kapazitaet_ - gefuellt_);
+    while (gefuellt_ < block_.Size()) {
+        const int64_t gelesen = fs_.Read(h_, block_.Data() + gefuellt_, block_.Size() - gefuellt_);
         if (gelesen < 0) fehler_ = true;
         if (gelesen <= 0) return;
         gefuellt_ += gelesen;

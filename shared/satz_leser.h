@@ -14,13 +14,14 @@
 //   it (`Fehlgeschlagen` then tells it from the end of the file): the list, the search and the
 //   selection take it for the end, the compaction for a failure.
 //
-// Memory is one block, whatever the file's length. Like the file services, nothing throws.
+// Memory is one block, whatever the file's length; without room for it the scan ends as after a
+// failed read. Like the file services, nothing throws.
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "platform/files/file_system.h"
+#include "platform/files/read_block.h"
 
 namespace quillox {
 
@@ -38,6 +39,10 @@ public:
     bool Naechster();
     // Whether the scan ended because positioning or reading failed.
     bool Fehlgeschlagen() const { return fehler_; }
+    // Whether the block holds the next record whole. Naechster then reads nothing, and the
+    // records handed out since the last read stay where they are, one after another, so that
+    // a copy can write them in one piece.
+    bool NaechsterImBlock() const;
 
     // The record that Naechster gave last, valid until its next call: its index, its bytes
     // (SatzLaenge, fewer for an incomplete last record), its head (at most KopfLaenge bytes)
@@ -57,8 +62,7 @@ private:
     int64_t naechster_;            // the index of the record Naechster gives next
     int64_t index_ = -1;           // the index of the record given last
     std::string_view satz_;        // its bytes, in the block
-    int64_t kapazitaet_;           // the block's length
-    std::unique_ptr<char[]> block_;
+    platform::files::ReadBlock block_;
     int64_t blockStart_;           // the file position of the block's first byte
     int64_t gefuellt_ = 0;         // the bytes the block holds
     bool fehler_ = false;

@@ -92,6 +92,41 @@ TEST_F(SatzLeserTest, GivesTheRecordsThatReadingEachOneGivesAtEveryBlockBoundary
     }
 }
 
+// A copy writes the records of one block in one piece: while the block holds the next record,
+// the records handed out since the last read stay in place, one after another.
+TEST_F(SatzLeserTest, TheRecordsOfOneBlockStayInPlaceUntilTheNextRead) {
+    constexpr int64_t L = SatzLaenge;
+    const std::string bytes = Bytes(7 * L + 10);
+    WriteFile(Data(), bytes);
+    const Handle h = fs_.Open(Data(), OpenMode::ReadShared);
+    TSatzLeser leser(fs_, h, 0, 3 * L + 100);
+    // The blocks hold records 0 to 2, 3 to 5, and 6 with the incomplete last one, 7, which
+    // is never whole in a block.
+    const bool imBlock[] = {true, true, false, true, true, false, false, false};
+    const std::string_view strecken[] = {std::string_view(bytes).substr(0, 3 * L),
+                                         std::string_view(bytes).substr(3 * L, 3 * L),
+                                         std::string_view(bytes).substr(6 * L, L),
+                                         std::string_view(bytes).substr(7 * L)};
+    std::vector<std::string> gelesen;
+    std::string_view strecke;
+    for (int64_t r = 0; r < 8; ++r) {
+        SCOPED_TRACE("record " + std::to_string(r));
+        ASSERT_TRUE(leser.Naechster());
+        if (strecke.empty()) {
+            strecke = leser.Satz();
+        } else {
+            strecke = {strecke.data(), strecke.size() + leser.Satz().size()};
+        }
+        ASSERT_EQ(leser.NaechsterImBlock(), imBlock[r]);
+        if (imBlock[r]) continue;
+        gelesen.emplace_back(strecke);
+        strecke = {};
+    }
+    EXPECT_EQ(gelesen, std::vector<std::string>(std::begin(strecken), std::end(strecken)));
+    EXPECT_FALSE(leser.Naechster());
+    fs_.Close(h);
+}
+
 TEST_F(SatzLeserTest, AFailedReadEndsTheScanAfterTheLastWholeRecordAsAFailure) {
     using Op = FaultyFileSystem::Op;
     constexpr int64_t L = SatzLaenge;
