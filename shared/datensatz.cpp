@@ -169,16 +169,21 @@ std::string ListZeile(const TSatzPuffer& satz, bool bestell) {
                      bestell);
 }
 
-// The line's columns: Artikel, a blank, Menge, a blank, Kunde.
 std::string ListZeile(const TKopfSicht& felder, bool bestell) {
+    std::string zeile;
+    ListZeile(felder, bestell, zeile);
+    return zeile;
+}
+
+// The line's columns: Artikel, a blank, Menge, a blank, Kunde.
+void ListZeile(const TKopfSicht& felder, bool bestell, std::string& zeile) {
     constexpr std::size_t kMenge = FeldArtikel.Laenge + 1;
     constexpr std::size_t kKunde = kMenge + FeldMenge.Laenge + 1;
-    std::string zeile(bestell ? kKunde + FeldKunde.Laenge : FeldArtikel.Laenge, ' ');
+    zeile.assign(bestell ? kKunde + FeldKunde.Laenge : FeldArtikel.Laenge, ' ');
     InSpalten(zeile, 0, felder.Artikel, FeldArtikel.Laenge);
-    if (!bestell) return zeile;
+    if (!bestell) return;
     InSpalten(zeile, kMenge, felder.Menge, FeldMenge.Laenge);
     InSpalten(zeile, kKunde, felder.Kunde, FeldKunde.Laenge);
-    return zeile;
 }
 
 int StatusIcon(std::string_view status, bool bestell) {

@@ -58,7 +58,9 @@ void StueckGross(const char* in, char* out) {
     uint8_t oben = 0;
     for (const uint8_t byte : stueck) oben |= byte;
     if (oben & 0x80) {
-        for (std::size_t i = 0; i < kStueck; ++i) out[i] = static_cast<char>(kUpperTable[stueck[i]]);
+        for (std::size_t i = 0; i < kStueck; ++i) {
+            out[i] = static_cast<char>(kUpperTable[stueck[i]]);
+        }
         return;
     }
     for (uint8_t& byte : stueck) byte = AsciiCapital(byte);

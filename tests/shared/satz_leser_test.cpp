@@ -27,7 +27,9 @@ using platform::files::testing_support::FileTestFixture;
 // from the wrong place shows.
 std::string Bytes(int64_t laenge) {
     std::string bytes(static_cast<std::size_t>(laenge), '\0');
-    for (int64_t i = 0; i < laenge; ++i) bytes[i] = static_cast<char>((i * 131 + i / SatzLaenge) % 256);
+    for (int64_t i = 0; i < laenge; ++i) {
+        bytes[i] = static_cast<char>((i * 131 + i / SatzLaenge) % 256);
+    }
     return bytes;
 }
 
