@@ -68,15 +68,7 @@ std::string KopfFeld(std::string_view kopfText, TFeld feld) {
     return std::string(KopfFeldSicht(kopfText, feld));
 }
 
-std::string_view KopfTextSicht(std::string_view kopfBytes) {
-    std::string_view kopf = kopfBytes.substr(0, KopfLaenge);
-    return kopf.substr(0, kopf.find('\0'));
-}
 
-std::string_view KopfFeldSicht(std::string_view kopfText, TFeld feld) {
-    if (feld.Start >= kopfText.size()) return {};
-    return kopfText.substr(feld.Start, feld.Laenge);
-}
 
 TSatzPuffer KopfFelder(std::string_view kopfText) {
     const TKopfSicht felder = KopfFelderSicht(kopfText);
@@ -151,11 +143,6 @@ std::string NotizFeld(std::string_view notiz) {
 
 std::string NotizText(std::string_view notizBytes) {
     return std::string(NotizTextSicht(notizBytes));
-}
-
-std::string_view NotizTextSicht(std::string_view notizBytes) {
-    std::string_view notiz = notizBytes.substr(0, NotizLaenge);
-    return notiz.substr(0, notiz.find('\0'));
 }
 
 std::string LoeschMarke() { return std::string(kLoeschZeichen) + '\0'; }

@@ -86,9 +86,16 @@ std::string KopfBytes(const TSatzPuffer& satz);
 std::string KopfText(std::string_view kopfBytes);
 // The text at a field's columns of a head text; empty or shorter beyond a shortened head.
 std::string KopfFeld(std::string_view kopfText, TFeld feld);
-// The same two as views into the bytes given, for the scans, which copy nothing per record.
-std::string_view KopfTextSicht(std::string_view kopfBytes);
-std::string_view KopfFeldSicht(std::string_view kopfText, TFeld feld);
+// The same two as views into the bytes given, for the scans, which copy nothing per record
+// (inline: a scan takes them for every field of every record).
+inline std::string_view KopfTextSicht(std::string_view kopfBytes) {
+    std::string_view kopf = kopfBytes.substr(0, KopfLaenge);
+    return kopf.substr(0, kopf.find('\0'));
+}
+inline std::string_view KopfFeldSicht(std::string_view kopfText, TFeld feld) {
+    if (feld.Start >= kopfText.size()) return {};
+    return kopfText.substr(feld.Start, feld.Laenge);
+}
 // All ten fields of a head text, each exactly its columns.
 TSatzPuffer KopfFelder(std::string_view kopfText);
 // The same as views into the head text.
@@ -110,7 +117,10 @@ std::string NotizFeld(std::string_view notiz);
 // The note of the note bytes read: up to the first NUL, all of them (at most 1595) without one.
 std::string NotizText(std::string_view notizBytes);
 // The same as a view into the bytes given.
-std::string_view NotizTextSicht(std::string_view notizBytes);
+inline std::string_view NotizTextSicht(std::string_view notizBytes) {
+    std::string_view notiz = notizBytes.substr(0, NotizLaenge);
+    return notiz.substr(0, notiz.find('\0'));
+}
 
 // The four bytes a delete writes at the start of the head of a record it removes.
 std::string LoeschMarke();
