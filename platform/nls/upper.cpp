@@ -48,21 +48,23 @@ constexpr bool AsciiHalfIsAToZ() {
 }
 static_assert(AsciiHalfIsAToZ(), "below 128 the table maps only a to z");
 
-// Texts are mostly plain ASCII: a piece of 16 characters below 128 takes its capitals by
-// arithmetic, which the compiler does for the whole piece at once; the table gives the rest.
+// Texts are mostly plain ASCII: a piece of 16 characters below 128 (no high bit in either of
+// its two words) takes its capitals by arithmetic, which the compiler does for the whole piece
+// at once; the table gives the rest.
 constexpr std::size_t kStueck = 16;
+constexpr uint64_t kHoheBits = 0x8080808080808080;
 
 void StueckGross(const char* in, char* out) {
-    uint8_t stueck[kStueck];
-    std::memcpy(stueck, in, kStueck);
-    uint8_t oben = 0;
-    for (const uint8_t byte : stueck) oben |= byte;
-    if (oben & 0x80) {
+    uint64_t worte[kStueck / 8];
+    std::memcpy(worte, in, kStueck);
+    if ((worte[0] | worte[1]) & kHoheBits) {
         for (std::size_t i = 0; i < kStueck; ++i) {
-            out[i] = static_cast<char>(kUpperTable[stueck[i]]);
+            out[i] = static_cast<char>(kUpperTable[static_cast<uint8_t>(in[i])]);
         }
         return;
     }
+    uint8_t stueck[kStueck];
+    std::memcpy(stueck, in, kStueck);
     for (uint8_t& byte : stueck) byte = AsciiCapital(byte);
     std::memcpy(out, stueck, kStueck);
 }
