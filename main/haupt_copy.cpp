@@ -4,6 +4,8 @@
 // deletes the source without asking. The target is chosen in the category chooser or by
 // dragging the entry onto a tab. The current category stays on screen throughout.
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "main/haupt.h"
@@ -99,7 +101,10 @@ void THaupt::DragZiehlCountCheck() {
     auto& files = P.Environment.files;
     const Handle h = OeffneDatenbank(files, U.DataFileName, OpenMode::ReadSharedCreate, U.LockZeit);
     if (h < 0) return;
-    U.TargetRecordCount = static_cast<int32_t>(ZaehleSaetze(files, h));
+    // The protocol's count, from the file's length: every record of which the file holds a
+    // byte, as a head read at each record's start counts them. A length that cannot be had
+    // counts none, as a file that cannot be read has none.
+    U.TargetRecordCount = static_cast<int32_t>(std::max<int64_t>(0, Satzanzahl(files, h)));
     files.Close(h);
 }
 

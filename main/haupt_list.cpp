@@ -14,6 +14,7 @@
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
 #include "shared/record_io.h"
+#include "shared/satz_leser.h"
 #include "shared/texte.h"
 
 namespace quillox {
@@ -53,13 +54,16 @@ void THaupt::FileUPD() {
     // A file the open just created: its stamp, still before anything is read, is the one the
     // list shows.
     if (!U.DataFileAge.exists) U.DataFileAge = files.Stamp(U.DataFileName);
-    std::string kopf;
-    // Only the heads are read; a failed open reads nothing, so the list stays empty.
-    for (int64_t r = 0; LeseKopf(files, h, r, kopf) > 0; ++r) {
-        const TSatzPuffer felder = KopfFelder(KopfText(kopf));
+    // Only the heads are used; a failed open reads nothing, so the list stays empty. Each line
+    // is built in the same room, and the list takes a copy.
+    TSatzLeser leser(files, h);
+    std::string zeile;
+    while (leser.Naechster()) {
+        const TKopfSicht felder = KopfFelderSicht(KopfTextSicht(leser.Kopf()));
         U.SatzPuffer.Status = felder.Status;
         U.SatzPuffer.Reserve = felder.Reserve;
-        ListBox1->AddWithImage(ListZeile(felder, bestell), StatusIcon(felder.Status, bestell));
+        ListZeile(felder, bestell, zeile);
+        ListBox1->AddWithImage(zeile, StatusIcon(felder.Status, bestell));
     }
     ListBox1->EndUpdate();
     if (h >= 0) files.Close(h);

@@ -64,6 +64,15 @@ void THaupt::StatusAenderung(TObject* sender) {
         FileWriteZu();
         return;
     }
+    // Lockon reloads a file changed elsewhere since the test above, and its lock is then on
+    // the entry stored at the line now, which may be another one: nothing is stepped either.
+    if (U.GezeigterSatz != gesehen) {
+        FileWriteZu();
+        ErrorBox(P.Application,
+                 "Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"_cp850);
+        ListBox1->SetFocus();
+        return;
+    }
 
     const std::string frage = "Soll der Status von  " + OhneRandBlanks(U.SatzPuffer.Artikel) +
                               "  geändert werden ?"_cp850;

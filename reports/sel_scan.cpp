@@ -1,5 +1,5 @@
 // The selection scan: the data files of the chosen categories, read-only and record by
-// record, without locks.
+// record (through the sequential reader), without locks.
 
 #include "main/haupt_unit.h"
 #include "main/program.h"
@@ -9,31 +9,36 @@
 #include "shared/dateinamen.h"
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
-#include "shared/record_io.h"
+#include "shared/satz_leser.h"
 
 namespace quillox {
 
 namespace {
 
-// The record as the report reads it. A head shorter than its columns (a NUL in it, or the
-// incomplete last record of a file) gives empty fields beyond it, and the note holds what
-// was read of it.
-TSelSatz SatzLesen(const TSatzBytes& bytes, bool bestell) {
-    const std::string kopf = KopfText(bytes.Kopf);
-    TSelSatz satz;
-    satz.Status = KopfFeld(kopf, FeldStatus);
+// The record as the report reads it, into `satz`, whose texts keep their room from record to
+// record, so that nothing is allocated per record. A head shorter than its columns (a NUL in
+// it, or the incomplete last record of a file) gives empty fields beyond it, and the note
+// holds what was read of it. A notes category's records have no order fields.
+void SatzLesen(const TSatzLeser& bytes, bool bestell, TSelSatz& satz) {
+    const std::string_view kopf = KopfTextSicht(bytes.Kopf());
+    satz.Status = KopfFeldSicht(kopf, FeldStatus);
     if (bestell) satz.Status = StatusImTab(satz.Status, true);
-    satz.Artikel = OhneSteuerRand(KopfFeld(kopf, FeldArtikel));
-    satz.DatumAngelegt = KopfFeld(kopf, FeldDatumAngelegt);
-    satz.Notiz = NotizText(bytes.Notiz);
-    if (!bestell) return satz;
-    satz.Menge = OhneSteuerRand(KopfFeld(kopf, FeldMenge));
-    satz.Kunde = OhneSteuerRand(KopfFeld(kopf, FeldKunde));
-    satz.Lieferant = OhneSteuerRand(KopfFeld(kopf, FeldLieferant));
-    satz.DatumBestellt = KopfFeld(kopf, FeldDatumBestellt);
-    satz.DatumGeliefert = KopfFeld(kopf, FeldDatumGeliefert);
-    satz.DatumAusgeliefert = KopfFeld(kopf, FeldDatumAusgeliefert);
-    return satz;
+    satz.Artikel = OhneSteuerRandSicht(KopfFeldSicht(kopf, FeldArtikel));
+    satz.DatumAngelegt = KopfFeldSicht(kopf, FeldDatumAngelegt);
+    satz.Notiz = NotizTextSicht(bytes.Notiz());
+    if (!bestell) {
+        for (std::string* feld : {&satz.Menge, &satz.Kunde, &satz.Lieferant, &satz.DatumBestellt,
+                                  &satz.DatumGeliefert, &satz.DatumAusgeliefert}) {
+            feld->clear();
+        }
+        return;
+    }
+    satz.Menge = OhneSteuerRandSicht(KopfFeldSicht(kopf, FeldMenge));
+    satz.Kunde = OhneSteuerRandSicht(KopfFeldSicht(kopf, FeldKunde));
+    satz.Lieferant = OhneSteuerRandSicht(KopfFeldSicht(kopf, FeldLieferant));
+    satz.DatumBestellt = KopfFeldSicht(kopf, FeldDatumBestellt);
+    satz.DatumGeliefert = KopfFeldSicht(kopf, FeldDatumGeliefert);
+    satz.DatumAusgeliefert = KopfFeldSicht(kopf, FeldDatumAusgeliefert);
 }
 
 }  // namespace
@@ -68,9 +73,9 @@ void TSelFenst::ScanKategorie(int c) {
                         platform::files::OpenMode::ReadShared, THauptUnit::LockZeit);
     if (h < 0) return;
     const bool bestell = U.SelEinstellungen.BestellListe[size_t(c)];
-    TSatzBytes bytes;
-    for (int64_t r = 0; LeseSatz(fs, h, r, bytes) > 0; ++r) {
-        U.SelSatz = SatzLesen(bytes, bestell);
+    TSatzLeser leser(fs, h);
+    while (leser.Naechster()) {
+        SatzLesen(leser, bestell, U.SelSatz);
         MemoFuellen();
     }
     fs.Close(h);

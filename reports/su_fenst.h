@@ -4,6 +4,7 @@
 // back through the window results (reports/su_fenst_unit.h).
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/files/file_system.h"
 #include "platform/forms/edit.h"
@@ -46,7 +47,7 @@ private:
     // Scans category SuAktTab from the record after SuEintragIndex; true at a hit.
     bool KategorieTreffer();
     // Whether the record just read is a hit in the category being scanned.
-    bool SatzTreffer(const std::string& kopf, const std::string& notiz) const;
+    bool SatzTreffer(std::string_view kopf, std::string_view notiz) const;
     // Closes the category file that a scan left open after its hit.
     void SuDateiZu();
 

@@ -1,7 +1,10 @@
-// The search scan: reads the data files of the categories read-only, record by record, from
-// the scan position on, and stops at the first record that contains the term. It takes no
-// record locks and writes nothing; others may write the files meanwhile.
+// The search scan: reads the data files of the categories read-only, record by record through
+// the sequential reader, from the scan position on, and stops at the first record that
+// contains the term. It takes no record locks and writes nothing; others may write the files
+// meanwhile. The records are tested where the reader holds them: the capitals of a head and of
+// a note are taken once, into buffers on the stack, so nothing is allocated per record.
 #include <string>
+#include <string_view>
 
 #include "main/haupt_unit.h"
 #include "main/program.h"
@@ -11,7 +14,7 @@
 #include "shared/dateinamen.h"
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
-#include "shared/record_io.h"
+#include "shared/satz_leser.h"
 
 namespace quillox {
 
@@ -25,17 +28,23 @@ namespace {
 constexpr std::size_t kStueckLaenge = 255;
 constexpr std::size_t kStueckSchritt = kStueckLaenge - 1;
 
-bool FeldTreffer(const std::string& kopfText, TFeld feld, bool getrimmt,
+// `kopfGross` is the head text in capitals: the capitals of a field are the same columns of
+// the head's capitals, and trimming them trims the same characters, since the upper case
+// leaves the characters at or below the blank alone and makes none of them.
+bool FeldTreffer(std::string_view kopfGross, TFeld feld, bool getrimmt,
                  const std::string& begriff) {
-    std::string text = KopfFeld(kopfText, feld);
-    if (getrimmt) text = OhneSteuerRand(text);
-    return Enthaelt(UpperCase850(text), begriff);
+    std::string_view text = KopfFeldSicht(kopfGross, feld);
+    if (getrimmt) text = OhneSteuerRandSicht(text);
+    return Enthaelt(text, begriff);
 }
 
 // The head is tested as the entry list shows it: as text up to its first NUL, so a record
-// that a delete marked with "^^^" is not found by the fields behind the mark.
-bool EintragTreffer(const std::string& kopfBytes, bool bestell, const std::string& begriff) {
-    const std::string kopf = KopfText(kopfBytes);
+// that a delete marked with "^^^" is not found by the fields behind the mark. Its capitals are
+// taken once; a term that they do not hold at all is in none of the fields.
+bool EintragTreffer(std::string_view kopfBytes, bool bestell, const std::string& begriff) {
+    char gross[KopfLaenge];
+    const std::string_view kopf = UpperCase850(KopfTextSicht(kopfBytes), gross);
+    if (!Enthaelt(kopf, begriff)) return false;
     if (FeldTreffer(kopf, FeldArtikel, true, begriff)) return true;
     if (bestell) {
         if (FeldTreffer(kopf, FeldMenge, true, begriff)) return true;
@@ -49,11 +58,13 @@ bool EintragTreffer(const std::string& kopfBytes, bool bestell, const std::strin
     return FeldTreffer(kopf, FeldDatumAusgeliefert, false, begriff);
 }
 
-// A term that only spans the boundary of two pieces is not found.
-bool NotizTreffer(const std::string& notizBytes, const std::string& begriff) {
-    const std::string notiz = NotizText(notizBytes);
+// The capitals of the whole note are taken once; a term that only spans the boundary of two
+// pieces is not found.
+bool NotizTreffer(std::string_view notizBytes, const std::string& begriff) {
+    char gross[NotizLaenge];
+    const std::string_view notiz = UpperCase850(NotizTextSicht(notizBytes), gross);
     for (std::size_t start = 0;; start += kStueckSchritt) {
-        if (Enthaelt(UpperCase850(notiz.substr(start, kStueckLaenge)), begriff)) return true;
+        if (Enthaelt(notiz.substr(start, kStueckLaenge), begriff)) return true;
         if (start + kStueckLaenge >= notiz.size()) return false;
     }
 }
@@ -61,7 +72,7 @@ bool NotizTreffer(const std::string& notizBytes, const std::string& begriff) {
 }  // namespace
 
 // The scope is read from RadioGroup1 for every record: the one shown when the scan runs.
-bool TSuFenst::SatzTreffer(const std::string& kopf, const std::string& notiz) const {
+bool TSuFenst::SatzTreffer(std::string_view kopf, std::string_view notiz) const {
     const int wo = RadioGroup1->ItemIndex();
     const bool bestell = U.SuBestellListe[std::size_t(U.SuAktTab)];
     if (wo != kNurNotizen && EintragTreffer(kopf, bestell, U.SuBegriff)) return true;
@@ -89,11 +100,11 @@ bool TSuFenst::KategorieTreffer() {
     SuDatei = OeffneDatenbank(files, DataFileName(P.HauptUnit.ProgPfad, U.SuAktTab),
                               OpenMode::ReadShared, THauptUnit::LockZeit);
     if (SuDatei < 0) return false;
-    TSatzBytes satz;
+    TSatzLeser leser(files, SuDatei, U.SuEintragIndex + 1);
     for (;;) {
         ++U.SuEintragIndex;
-        if (LeseSatz(files, SuDatei, U.SuEintragIndex, satz) <= 0) return false;
-        if (SatzTreffer(satz.Kopf, satz.Notiz)) return true;
+        if (!leser.Naechster()) return false;
+        if (SatzTreffer(leser.Kopf(), leser.Notiz())) return true;
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include "shared/datensatz.h"
+#include "shared/satz_leser.h"
 
 namespace quillox {
 
@@ -22,18 +24,16 @@ constexpr int64_t kSchreibWache = (int64_t{1} << 62) - 1;
 // The range the delete's test locks: every byte a data file's records can reach.
 constexpr int64_t kLoeschBereich = 10'000'000;
 
-// Reads up to n bytes into `teil`; the read's result (0 at the end, -1 on failure).
-int64_t LeseTeil(FileSystem& fs, Handle h, int64_t n, std::string& teil) {
-    teil.assign(static_cast<std::size_t>(n), '\0');
-    const int64_t gelesen = fs.Read(h, teil.data(), n);
-    teil.resize(gelesen > 0 ? static_cast<std::size_t>(gelesen) : 0);
-    return gelesen;
-}
-
-bool SchreibeTeil(FileSystem& fs, Handle h, const std::string& teil) {
+bool SchreibeTeil(FileSystem& fs, Handle h, std::string_view teil) {
     if (teil.empty()) return true;
     const auto n = static_cast<int64_t>(teil.size());
     return fs.Write(h, teil.data(), n) == n;
+}
+
+// The stretch of bytes with `satz`, which lies right behind it, added.
+std::string_view Verlaengert(std::string_view strecke, std::string_view satz) {
+    if (strecke.empty()) return satz;
+    return {strecke.data(), strecke.size() + satz.size()};
 }
 
 }  // namespace
@@ -148,26 +148,27 @@ bool TLoeschung::Markieren(int64_t r) {
     return SchreibeSatz(fs_, h_, r, kopf, NotizFeld(NotizText(satz.Notiz)));
 }
 
-// Streams the records to `ziel`, one at a time, leaving out the marked ones; an incomplete
-// last record is copied as read. A failed read is a failure, not the end: the copy would lack
-// every record behind it.
+// Copies the records to `ziel`, leaving out the marked ones: each stretch of unmarked records
+// that lie one after another in the reader's block goes out in one write, straight from the
+// block. An incomplete last record is copied as read. A failed read is a failure, not the end:
+// the copy would lack every record behind it.
 bool TLoeschung::KopiereUnmarkierte(Handle ziel) {
-    if (fs_.Seek(h_, 0, platform::files::Origin::Begin) < 0) return false;
-    std::string kopf;
-    std::string notiz;
-    std::string ende;
-    for (;;) {
-        const int64_t gelesen = LeseTeil(fs_, h_, KopfLaenge, kopf);
-        if (gelesen == 0) return true;
-        if (gelesen < 0) return false;
-        if (LeseTeil(fs_, h_, NotizLaenge, notiz) < 0) return false;
-        if (LeseTeil(fs_, h_, EndeLaenge, ende) < 0) return false;
-        if (IstLoeschMarkiert(kopf)) continue;
-        if (!SchreibeTeil(fs_, ziel, kopf) || !SchreibeTeil(fs_, ziel, notiz) ||
-            !SchreibeTeil(fs_, ziel, ende)) {
-            return false;
+    TSatzLeser leser(fs_, h_);
+    std::string_view strecke;
+    while (leser.Naechster()) {
+        if (IstLoeschMarkiert(leser.Kopf())) {
+            if (!SchreibeTeil(fs_, ziel, strecke)) return false;
+            strecke = {};
+        } else {
+            strecke = Verlaengert(strecke, leser.Satz());
+        }
+        // The next read moves the block's bytes: the stretch goes out before it.
+        if (!leser.NaechsterImBlock()) {
+            if (!SchreibeTeil(fs_, ziel, strecke)) return false;
+            strecke = {};
         }
     }
+    return !leser.Fehlgeschlagen();
 }
 
 TEigeneAenderung TLoeschung::Entfernen(int64_t r) {

@@ -9,6 +9,12 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kLoeschZeichen = "^^^";
 
+// Copies `text`, cut to `breite` characters, into the blanks of `zeile` from column `start`.
+void InSpalten(std::string& zeile, std::size_t start, std::string_view text, std::size_t breite) {
+    text = text.substr(0, breite);
+    std::copy(text.begin(), text.end(), zeile.begin() + static_cast<std::ptrdiff_t>(start));
+}
+
 // The digit's value, or -1 for anything that is not one digit.
 int Ziffer(std::string_view status) {
     if (status.empty() || status[0] < '0' || status[0] > '9') return -1;
@@ -33,7 +39,7 @@ void FelderAuffuellen(TSatzPuffer& satz) {
 TSatzPuffer AnhangSatz(const TSatzPuffer& satz) {
     TSatzPuffer anhang = satz;
     const std::string leer(FeldDatumBestellt.Laenge, ' ');
-    anhang.Status = "0";
+    anhang.Status.assign(1, '0');
     anhang.DatumBestellt = leer;
     anhang.DatumGeliefert = leer;
     anhang.DatumAusgeliefert = leer;
@@ -56,28 +62,42 @@ std::string KopfBytes(const TSatzPuffer& satz) {
     return kopf;
 }
 
-std::string KopfText(std::string_view kopfBytes) {
-    std::string_view kopf = kopfBytes.substr(0, KopfLaenge);
-    return std::string(kopf.substr(0, kopf.find('\0')));
-}
+std::string KopfText(std::string_view kopfBytes) { return std::string(KopfTextSicht(kopfBytes)); }
 
 std::string KopfFeld(std::string_view kopfText, TFeld feld) {
-    if (feld.Start >= kopfText.size()) return "";
-    return std::string(kopfText.substr(feld.Start, feld.Laenge));
+    return std::string(KopfFeldSicht(kopfText, feld));
 }
 
+
+
 TSatzPuffer KopfFelder(std::string_view kopfText) {
+    const TKopfSicht felder = KopfFelderSicht(kopfText);
     return {
-        KopfFeld(kopfText, FeldStatus),
-        KopfFeld(kopfText, FeldReserve),
-        KopfFeld(kopfText, FeldArtikel),
-        KopfFeld(kopfText, FeldMenge),
-        KopfFeld(kopfText, FeldKunde),
-        KopfFeld(kopfText, FeldLieferant),
-        KopfFeld(kopfText, FeldDatumAngelegt),
-        KopfFeld(kopfText, FeldDatumBestellt),
-        KopfFeld(kopfText, FeldDatumGeliefert),
-        KopfFeld(kopfText, FeldDatumAusgeliefert),
+        std::string(felder.Status),
+        std::string(felder.Reserve),
+        std::string(felder.Artikel),
+        std::string(felder.Menge),
+        std::string(felder.Kunde),
+        std::string(felder.Lieferant),
+        std::string(felder.DatumAngelegt),
+        std::string(felder.DatumBestellt),
+        std::string(felder.DatumGeliefert),
+        std::string(felder.DatumAusgeliefert),
+    };
+}
+
+TKopfSicht KopfFelderSicht(std::string_view kopfText) {
+    return {
+        KopfFeldSicht(kopfText, FeldStatus),
+        KopfFeldSicht(kopfText, FeldReserve),
+        KopfFeldSicht(kopfText, FeldArtikel),
+        KopfFeldSicht(kopfText, FeldMenge),
+        KopfFeldSicht(kopfText, FeldKunde),
+        KopfFeldSicht(kopfText, FeldLieferant),
+        KopfFeldSicht(kopfText, FeldDatumAngelegt),
+        KopfFeldSicht(kopfText, FeldDatumBestellt),
+        KopfFeldSicht(kopfText, FeldDatumGeliefert),
+        KopfFeldSicht(kopfText, FeldDatumAusgeliefert),
     };
 }
 
@@ -122,22 +142,35 @@ std::string NotizFeld(std::string_view notiz) {
 }
 
 std::string NotizText(std::string_view notizBytes) {
-    std::string_view notiz = notizBytes.substr(0, NotizLaenge);
-    return std::string(notiz.substr(0, notiz.find('\0')));
+    return std::string(NotizTextSicht(notizBytes));
 }
 
 std::string LoeschMarke() { return std::string(kLoeschZeichen) + '\0'; }
 
 bool IstLoeschMarkiert(std::string_view kopfBytes) {
-    return KopfText(kopfBytes).starts_with(kLoeschZeichen);
+    return KopfTextSicht(kopfBytes).starts_with(kLoeschZeichen);
 }
 
 std::string ListZeile(const TSatzPuffer& satz, bool bestell) {
-    std::string zeile = AufBreite(satz.Artikel, FeldArtikel.Laenge);
-    if (!bestell) return zeile;
-    zeile += " " + AufBreite(satz.Menge, FeldMenge.Laenge);
-    zeile += " " + AufBreite(satz.Kunde, FeldKunde.Laenge);
+    return ListZeile(TKopfSicht{.Artikel = satz.Artikel, .Menge = satz.Menge, .Kunde = satz.Kunde},
+                     bestell);
+}
+
+std::string ListZeile(const TKopfSicht& felder, bool bestell) {
+    std::string zeile;
+    ListZeile(felder, bestell, zeile);
     return zeile;
+}
+
+// The line's columns: Artikel, a blank, Menge, a blank, Kunde.
+void ListZeile(const TKopfSicht& felder, bool bestell, std::string& zeile) {
+    constexpr std::size_t kMenge = FeldArtikel.Laenge + 1;
+    constexpr std::size_t kKunde = kMenge + FeldMenge.Laenge + 1;
+    zeile.assign(bestell ? kKunde + FeldKunde.Laenge : FeldArtikel.Laenge, ' ');
+    InSpalten(zeile, 0, felder.Artikel, FeldArtikel.Laenge);
+    if (!bestell) return;
+    InSpalten(zeile, kMenge, felder.Menge, FeldMenge.Laenge);
+    InSpalten(zeile, kKunde, felder.Kunde, FeldKunde.Laenge);
 }
 
 int StatusIcon(std::string_view status, bool bestell) {

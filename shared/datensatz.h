@@ -54,6 +54,21 @@ struct TSatzPuffer {
     bool operator==(const TSatzPuffer&) const = default;
 };
 
+// The ten head fields as views into a head text, for the scans, which copy nothing per
+// record: what KopfFelder gives, each field as it stands (shorter beyond a shortened head).
+struct TKopfSicht {
+    std::string_view Status{};
+    std::string_view Reserve{};
+    std::string_view Artikel{};
+    std::string_view Menge{};
+    std::string_view Kunde{};
+    std::string_view Lieferant{};
+    std::string_view DatumAngelegt{};
+    std::string_view DatumBestellt{};
+    std::string_view DatumGeliefert{};
+    std::string_view DatumAusgeliefert{};
+};
+
 // `text` padded with blanks on the right to `breite` characters, or cut to them.
 std::string AufBreite(std::string_view text, std::size_t breite);
 
@@ -71,8 +86,20 @@ std::string KopfBytes(const TSatzPuffer& satz);
 std::string KopfText(std::string_view kopfBytes);
 // The text at a field's columns of a head text; empty or shorter beyond a shortened head.
 std::string KopfFeld(std::string_view kopfText, TFeld feld);
+// The same two as views into the bytes given, for the scans, which copy nothing per record
+// (inline: a scan takes them for every field of every record).
+inline std::string_view KopfTextSicht(std::string_view kopfBytes) {
+    std::string_view kopf = kopfBytes.substr(0, KopfLaenge);
+    return kopf.substr(0, kopf.find('\0'));
+}
+inline std::string_view KopfFeldSicht(std::string_view kopfText, TFeld feld) {
+    if (feld.Start >= kopfText.size()) return {};
+    return kopfText.substr(feld.Start, feld.Laenge);
+}
 // All ten fields of a head text, each exactly its columns.
 TSatzPuffer KopfFelder(std::string_view kopfText);
+// The same as views into the head text.
+TKopfSicht KopfFelderSicht(std::string_view kopfText);
 
 // A line of the note is a short text of at most 255 characters.
 inline constexpr std::size_t NotizZeilenLaenge = 255;
@@ -89,6 +116,11 @@ std::string NotizAusText(std::string_view text);
 std::string NotizFeld(std::string_view notiz);
 // The note of the note bytes read: up to the first NUL, all of them (at most 1595) without one.
 std::string NotizText(std::string_view notizBytes);
+// The same as a view into the bytes given.
+inline std::string_view NotizTextSicht(std::string_view notizBytes) {
+    std::string_view notiz = notizBytes.substr(0, NotizLaenge);
+    return notiz.substr(0, notiz.find('\0'));
+}
 
 // The four bytes a delete writes at the start of the head of a record it removes.
 std::string LoeschMarke();
@@ -99,6 +131,9 @@ bool IstLoeschMarkiert(std::string_view kopfBytes);
 // category, Artikel (30 characters) in a notes category; the fields as stored, missing columns
 // as blanks.
 std::string ListZeile(const TSatzPuffer& satz, bool bestell);
+// The same of the fields seen in a head, and the same into `zeile`, which keeps its room.
+std::string ListZeile(const TKopfSicht& felder, bool bestell);
+void ListZeile(const TKopfSicht& felder, bool bestell, std::string& zeile);
 
 // The status icon: in an order category the digit "0" to "3" gives picture 0 to 3, anything
 // else (a "4", "5" to "9", a non-digit) picture 0; in a notes category always picture 4.

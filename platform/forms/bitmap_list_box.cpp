@@ -5,8 +5,8 @@ namespace platform::forms {
 TBitmapListBox::TBitmapListBox(TComponent* owner, std::string name)
     : TListBox(owner, std::move(name), "TBitmapListBox") {}
 
-int TBitmapListBox::AddWithImage(std::string text, int imageIndex) {
-    return Items().Add(std::move(text), imageIndex);
+int TBitmapListBox::AddWithImage(std::string_view text, int imageIndex) {
+    return Items().AddText(text, imageIndex);
 }
 
 void TBitmapListBox::SetImages(TImageList* images) {

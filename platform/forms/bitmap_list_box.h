@@ -4,6 +4,7 @@
 // sorted). A line added without a picture has none (-1). The list box rules hold unchanged.
 
 #include <string>
+#include <string_view>
 
 #include "platform/forms/image_list.h"
 #include "platform/forms/list_box.h"
@@ -16,8 +17,8 @@ public:
 
     TBitmapListBox(TComponent* owner, std::string name);
 
-    // Appends a line with its picture; returns the line's index.
-    int AddWithImage(std::string text, int imageIndex);
+    // Appends a line with its picture (TStrings::AddText); returns the line's index.
+    int AddWithImage(std::string_view text, int imageIndex);
     int ImageAt(int index) const { return Items().Tag(index); }
     void SetImage(int index, int imageIndex) { Items().SetTag(index, imageIndex); }
 

@@ -41,9 +41,18 @@ int TListBox::ItemAtPos(int y) const {
     return line < items_.Count() ? line : -1;
 }
 
+void TListBox::Clear() {
+    if (Updating()) {
+        items_.ClearKeepingRoom();
+        return;
+    }
+    items_.Clear();
+}
+
 void TListBox::EndUpdate() {
     if (updateCount_ == 0) return;
     if (--updateCount_ > 0) return;
+    items_.ReleaseRoom();
     if (itemsPending_) TellLines();
     if (selectionPending_) Changed(TChange::Selection);
     itemsPending_ = false;

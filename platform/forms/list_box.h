@@ -38,7 +38,9 @@ public:
 
     TStrings& Items() { return items_; }
     const TStrings& Items() const { return items_; }
-    void Clear() { items_.Clear(); }
+    // While the painting is off, the cleared lines' room is kept for the lines added until it
+    // is on again (TStrings::ClearKeepingRoom).
+    void Clear();
 
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int index);

@@ -114,8 +114,28 @@ void TStrings::Exchange(int index1, int index2) {
 
 void TStrings::Clear() {
     lines_.clear();
+    room_.clear();
     Notify({TStringsChange::Reset});
 }
+
+void TStrings::ClearKeepingRoom() {
+    room_.clear();
+    room_.swap(lines_);
+    lines_.reserve(room_.size());
+    Notify({TStringsChange::Reset});
+}
+
+int TStrings::AddText(std::string_view text, int tag) {
+    std::string line;
+    if (!room_.empty()) {
+        line = std::move(room_.back().text);
+        room_.pop_back();
+    }
+    line.assign(text);
+    return Place(Count(), std::move(line), tag);
+}
+
+void TStrings::ReleaseRoom() { std::vector<Line>().swap(room_); }
 
 int TStrings::IndexOf(std::string_view text) const {
     for (int i = 0; i < Count(); ++i) {

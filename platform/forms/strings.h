@@ -60,6 +60,15 @@ public:
     void Exchange(int index1, int index2);
     void Clear();
 
+    // Removes every line like Clear, but keeps the room their texts took: AddText puts the
+    // lines added next into it instead of new memory, until ReleaseRoom gives back what was not
+    // taken again. A list that is loaded anew line by line then allocates nothing per line.
+    void ClearKeepingRoom();
+    // Appends a copy of `text` (a sorted list puts it in its place), in the room of a line that
+    // ClearKeepingRoom removed while there is one; returns the line's index.
+    int AddText(std::string_view text, int tag = kNoTag);
+    void ReleaseRoom();
+
     // The first line that equals `text` byte for byte, or -1.
     int IndexOf(std::string_view text) const;
 
@@ -95,6 +104,7 @@ private:
     void Notify(TStringsChange change);
 
     std::vector<Line> lines_;
+    std::vector<Line> room_;  // lines removed by ClearKeepingRoom, their texts' room kept
     bool sorted_ = false;
     std::function<void(const TStringsChange&)> observer_;
 };

@@ -61,5 +61,32 @@ TEST_F(DeleteRaceTest, TheQuestionDeletesOnlyTheEntryItNamed) {
     EXPECT_EQ(List().Items().Count(), 3);
 }
 
+// B deletes an earlier entry after A found the entry it steps as it was shown, but before A's
+// record lock: the reload before the lock shows the next entry at the line. The step was
+// decided on the entry seen, so nothing is asked or stepped, and the user is told.
+TEST_F(DeleteRaceTest, AStatusStepIsNotMadeOnTheEntryThatMovedIntoItsLine) {
+    onFaultyDisk = true;
+    StartOn(true, Eintraege(3));
+    StartB();
+    Select(1);
+    userB->click(*HauptB().ListBox1, 0);
+    // The step's first look at the stamp is before its test of the entry, the second in the
+    // record lock's start.
+    faults.BeforeNext(FaultyFileSystem::Op::Stamp, kData, [&] { Delete(*userB); }, 2);
+    user->answerNext(TMsgResult::Ok);
+
+    user->click(*Haupt().RadioGroup1, 1);
+
+    ASSERT_EQ(Records(), 2);
+    EXPECT_EQ(Record(1), RecordBytes(Entry("Eintrag 2")));
+    ASSERT_EQ(backend.Boxes().size(), 1u) << "the error box, no question";
+    EXPECT_EQ(backend.Boxes()[0].text,
+              Cp("Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"));
+    EXPECT_EQ(Haupt().Edit1->Text(), "Eintrag 2");
+    EXPECT_EQ(Haupt().RadioGroup1->ItemIndex(), 0);
+    EXPECT_FALSE(U().RecordEditOpen);
+    EXPECT_TRUE(List().Focused());
+}
+
 }  // namespace
 }  // namespace quillox::testing

@@ -82,6 +82,40 @@ TEST(StringsTest, TagsTravelWithTheirLines) {
     EXPECT_EQ(list.Tag(2), TStrings::kNoTag);
 }
 
+// A list loaded anew into the room of its cleared lines: the same lines, tags, order and
+// changes as cleared and added anew, also beyond the room and after it was given back.
+TEST(StringsTest, LinesAddedIntoTheRoomOfClearedLinesAreTheLinesAdded) {
+    using K = TStringsChange;
+    const std::string lang1 = "eine recht lange Zeile, die nicht in den String selbst passt";
+    const std::string lang2 = "eine andere lange Zeile, auch zu lang fuer den String selbst";
+    for (const bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted ? "sorted" : "unsorted");
+        TStrings list;
+        list.SetSorted(sorted);
+        std::vector<K::Kind> changes;
+        list.SetObserver([&](const TStringsChange& change) { changes.push_back(change.kind); });
+        list.Add(lang1, 1);
+        list.Add("b", 1);
+        changes.clear();
+
+        list.ClearKeepingRoom();
+        EXPECT_EQ(list.Count(), 0);
+        EXPECT_EQ(list.AddText("z", 7), 0);
+        EXPECT_EQ(list.AddText(lang2), sorted ? 0 : 1);
+        list.ReleaseRoom();
+        list.AddText("c", 9);
+
+        const std::vector<std::string> expected = sorted
+                                                      ? std::vector<std::string>{"c", lang2, "z"}
+                                                      : std::vector<std::string>{"z", lang2, "c"};
+        EXPECT_EQ(LinesOf(list), expected);
+        EXPECT_EQ(list.Tag(list.IndexOf("z")), 7);
+        EXPECT_EQ(list.Tag(list.IndexOf("c")), 9);
+        EXPECT_EQ(list.Tag(list.IndexOf(lang2)), TStrings::kNoTag);
+        EXPECT_EQ(changes, (std::vector<K::Kind>{K::Reset, K::Inserted, K::Inserted, K::Inserted}));
+    }
+}
+
 TEST(StringsTest, AnIndexOutsideTheLinesIsTheClassLibrarysException) {
     TStrings list{"a"};
     EXPECT_THROW(list[1], EPlatform);

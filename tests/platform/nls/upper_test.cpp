@@ -50,5 +50,29 @@ TEST(NlsUpper, TextKeepsItsLengthAndNulBytes) {
     EXPECT_EQ(UpperCase850(text), std::string("A\0\x8E\r\n", 5));
 }
 
+// Into a buffer of the caller's: the same capitals, and never more bytes than it holds.
+TEST(NlsUpper, IntoABufferGivesTheSameCapitalsWithinItsLength) {
+    std::string every(256, '\0');
+    for (int code = 0; code < 256; ++code) every[code] = static_cast<char>(code);
+    std::string buffer(300, '-');
+    EXPECT_EQ(UpperCase850(every, buffer), UpperCase850(every));
+    EXPECT_EQ(buffer.substr(256), std::string(44, '-'));
+
+    // Every code at every place of a text, amid plain ASCII, gives its own capital.
+    for (int code = 0; code < 256; ++code) {
+        for (std::size_t at = 0; at < 40; ++at) {
+            std::string text(40, 'q');
+            text[at] = static_cast<char>(code);
+            std::string expected(40, 'Q');
+            expected[at] = static_cast<char>(UpperCase850(static_cast<uint8_t>(code)));
+            ASSERT_EQ(UpperCase850(text, buffer), expected) << "code " << code << " at " << at;
+        }
+    }
+
+    char small[3] = {'-', '-', '-'};
+    EXPECT_EQ(UpperCase850("abcde", std::span<char>(small, 2)), "AB");
+    EXPECT_EQ(small[2], '-');
+}
+
 }  // namespace
 }  // namespace platform::nls
