@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The long stress run: four workstation processes on one directory, 10,000 operations each,
-# workstation 0 killed with SIGKILL after about half a minute; then the check of the files
+# workstation 0 killed with SIGKILL after half of its operations; then the check of the files
 # against what each workstation saw confirmed. Prints the figures; exits 0 when nothing was
 # lost, torn, duplicated, changed or left locked.
 #

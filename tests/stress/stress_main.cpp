@@ -1,8 +1,9 @@
 // The stress run of several workstations on one directory, each its own process.
 //
 //   quillox_stress run <dir> <workstations> <seconds> [<operations each>]
-//       prepares <dir>, starts the workstations, kills workstation 0 with SIGKILL halfway,
-//       lets the others finish, checks the files against their journals and prints the figures;
+//       prepares <dir>, starts the workstations, kills workstation 0 with SIGKILL halfway
+//       through its share (of the seconds, or of the operations when they are given), lets
+//       the others finish, checks the files against their journals and prints the figures;
 //       exits 0 when nothing was lost, torn, duplicated, changed or left locked.
 //   quillox_stress workstation <dir> <ws> <until-ns> <operations> <seed>
 //       one workstation (started by run).
@@ -70,7 +71,11 @@ int Lauf(const char* self, const std::string& dir, int workstations, int sekunde
 
     // Workstation 0 dies halfway through its run, in the middle of whatever it does.
     constexpr int kGetoetet = 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(sekunden * 500));
+    const auto haelfte = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden * 10 + 60);
+    while (!std::filesystem::exists(dir + "/half" + std::to_string(kGetoetet)) &&
+           std::chrono::steady_clock::now() < haelfte) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     kill(pids[kGetoetet], SIGKILL);
 
     const auto grenze = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden * 20 + 60);

@@ -49,7 +49,14 @@ public:
                 journal_.Write("stuck", plan_.ws, {what});
             });
         if (!program_->Start()) return 2;
+        const int64_t beginn = MonotonicNs();
+        bool haelfte = false;
         for (int64_t n = 0; !Fertig(n); ++n) {
+            if (!haelfte && Haelfte(n, beginn)) {
+                // The run may kill this workstation from here on: it is in the middle of its work.
+                std::ofstream(plan_.dir + "/half" + std::to_string(plan_.ws)) << "half\n";
+                haelfte = true;
+            }
             try {
                 Schritt();
             } catch (const std::exception& e) {
@@ -65,6 +72,11 @@ private:
     bool Fertig(int64_t n) const {
         if (plan_.maxOps > 0 && n >= plan_.maxOps) return true;
         return plan_.untilNs > 0 && MonotonicNs() >= plan_.untilNs;
+    }
+
+    bool Haelfte(int64_t n, int64_t beginn) const {
+        if (plan_.maxOps > 0) return n >= plan_.maxOps / 2;
+        return MonotonicNs() >= beginn + (plan_.untilNs - beginn) / 2;
     }
 
     THaupt& H() { return *program_->Haupt; }

@@ -21,8 +21,9 @@ struct TWorkstationPlan {
     uint32_t seed = 1;
 };
 
-// Runs the workstation; when it has done its share it ends its last record edit, writes the
-// file "done<ws>" and waits (up to a minute) for "checked" before it ends. Returns the exit code.
+// Runs the workstation. Halfway through its share it writes the file "half<ws>"; when it has
+// done its share it ends its last record edit, writes the file "done<ws>" and waits (up to a
+// minute) for "checked" before it ends. Returns the exit code.
 int RunWorkstation(const TWorkstationPlan& plan);
 
 }  // namespace quillox::stress
