@@ -21,14 +21,9 @@ namespace {
 // the file services keep for their share modes.
 constexpr int64_t kSchreibWache = (int64_t{1} << 62) - 1;
 
-// The range the delete's test locks: every byte a data file's records can reach.
+// The range the delete's test locks through its exclusive handle (the first 5,800 records):
+// the exclusive open is what keeps every other workstation out of the whole file.
 constexpr int64_t kLoeschBereich = 10'000'000;
-
-bool SchreibeTeil(FileSystem& fs, Handle h, std::string_view teil) {
-    if (teil.empty()) return true;
-    const auto n = static_cast<int64_t>(teil.size());
-    return fs.Write(h, teil.data(), n) == n;
-}
 
 // The stretch of bytes with `satz`, which lies right behind it, added.
 std::string_view Verlaengert(std::string_view strecke, std::string_view satz) {
@@ -157,14 +152,14 @@ bool TLoeschung::KopiereUnmarkierte(Handle ziel) {
     std::string_view strecke;
     while (leser.Naechster()) {
         if (IstLoeschMarkiert(leser.Kopf())) {
-            if (!SchreibeTeil(fs_, ziel, strecke)) return false;
+            if (!SchreibeBytes(fs_, ziel, strecke)) return false;
             strecke = {};
         } else {
             strecke = Verlaengert(strecke, leser.Satz());
         }
         // The next read moves the block's bytes: the stretch goes out before it.
         if (!leser.NaechsterImBlock()) {
-            if (!SchreibeTeil(fs_, ziel, strecke)) return false;
+            if (!SchreibeBytes(fs_, ziel, strecke)) return false;
             strecke = {};
         }
     }

@@ -18,11 +18,6 @@ int64_t LeseTeil(FileSystem& fs, Handle h, int64_t n, std::string& out) {
     return gelesen;
 }
 
-bool SchreibeTeil(FileSystem& fs, Handle h, const std::string& bytes, int64_t n) {
-    if (static_cast<int64_t>(bytes.size()) != n) return false;
-    return fs.Write(h, bytes.data(), n) == n;
-}
-
 }  // namespace
 
 int64_t LeseKopf(FileSystem& fs, Handle h, int64_t r, std::string& kopf) {
@@ -45,14 +40,13 @@ bool SchreibeSatz(FileSystem& fs, Handle h, int64_t r, const std::string& kopf,
                   const std::string& notizFeld) {
     if (kopf.size() != KopfLaenge || notizFeld.size() != NotizLaenge) return false;
     if (fs.Seek(h, r * SatzLaenge, Origin::Begin) < 0) return false;
-    return SchreibeTeil(fs, h, kopf + notizFeld + SatzEnde, SatzLaenge);
+    return SchreibeBytes(fs, h, kopf + notizFeld + SatzEnde);
 }
 
-int64_t ZaehleSaetze(FileSystem& fs, Handle h) {
-    int64_t anzahl = 0;
-    std::string kopf;
-    while (LeseKopf(fs, h, anzahl, kopf) > 0) ++anzahl;
-    return anzahl;
+bool SchreibeBytes(FileSystem& fs, Handle h, std::string_view bytes) {
+    if (bytes.empty()) return true;
+    const auto n = static_cast<int64_t>(bytes.size());
+    return fs.Write(h, bytes.data(), n) == n;
 }
 
 }  // namespace quillox

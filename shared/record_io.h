@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/files/file_system.h"
 
@@ -35,9 +36,8 @@ int64_t LeseSatz(platform::files::FileSystem& fs, platform::files::Handle h, int
 bool SchreibeSatz(platform::files::FileSystem& fs, platform::files::Handle h, int64_t r,
                   const std::string& kopf, const std::string& notizFeld);
 
-// The number of records as the store counts them: a head read at each record's start that
-// returns at least one byte counts, so an incomplete last record counts too. A handle that
-// cannot be read has none.
-int64_t ZaehleSaetze(platform::files::FileSystem& fs, platform::files::Handle h);
+// Writes all of `bytes` at the handle's position; true when every byte was written.
+bool SchreibeBytes(platform::files::FileSystem& fs, platform::files::Handle h,
+                   std::string_view bytes);
 
 }  // namespace quillox

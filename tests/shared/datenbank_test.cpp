@@ -33,6 +33,12 @@ protected:
         return SchreibeEigenenSatz(fs_, h, Data(), r, satz.substr(0, KopfLaenge),
                                    satz.substr(KopfLaenge, NotizLaenge), 0);
     }
+    int64_t Anzahl() {
+        Handle h = fs_.Open(Data(), OpenMode::ReadShared);
+        int64_t n = Satzanzahl(fs_, h);
+        fs_.Close(h);
+        return n;
+    }
     std::vector<std::string> Dateien() const {
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(dir_)) {
@@ -42,6 +48,20 @@ protected:
         return names;
     }
 };
+
+TEST_F(DatenbankTest, CountsEveryRecordSlotWithAtLeastOneByte) {
+    const struct {
+        int64_t size;
+        int64_t records;
+    } kCases[] = {{0, 0}, {1, 1}, {1724, 1}, {1725, 2}, {1724 * 3, 3}, {1724 * 3 + 1, 4}};
+    for (const auto& c : kCases) {
+        WriteFile(Data(), std::string(static_cast<std::size_t>(c.size), '0'));
+        EXPECT_EQ(Anzahl(), c.records) << c.size;
+    }
+    std::filesystem::remove(Data());
+    EXPECT_EQ(Satzanzahl(fs_, fs_.Open(Data(), OpenMode::ReadShared)), -1)
+        << "a handle that cannot be read has no length";
+}
 
 // An append counts the file's records under the write guard; a second workstation's append
 // waits until the first one's record is written and then counts it.

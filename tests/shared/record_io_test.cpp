@@ -42,12 +42,6 @@ protected:
         fs_.Close(h);
         return n;
     }
-    int64_t Count() {
-        Handle h = fs_.Open(Data(), OpenMode::ReadShared);
-        int64_t n = ZaehleSaetze(fs_, h);
-        fs_.Close(h);
-        return n;
-    }
 };
 
 TEST_F(RecordIoTest, WrittenRecordsLieBackToBackAndReadBack) {
@@ -80,19 +74,6 @@ TEST_F(RecordIoTest, RewritingARecordInPlaceLeavesItsNeighbours) {
     Read(1, satz);
     EXPECT_EQ(NotizText(satz.Notiz), "b");
     EXPECT_EQ(ReadFile(Data()).size(), 2u * 1724);
-}
-
-TEST_F(RecordIoTest, CountsEveryRecordSlotWithAtLeastOneByte) {
-    const struct {
-        int64_t size;
-        int64_t records;
-    } kCases[] = {{0, 0}, {1, 1}, {1724, 1}, {1725, 2}, {1724 * 3, 3}, {1724 * 3 + 1, 4}};
-    for (const auto& c : kCases) {
-        WriteFile(Data(), std::string(static_cast<std::size_t>(c.size), '0'));
-        EXPECT_EQ(Count(), c.records) << c.size;
-    }
-    std::filesystem::remove(Data());
-    EXPECT_EQ(ZaehleSaetze(fs_, fs_.Open(Data(), OpenMode::ReadShared)), 0);
 }
 
 TEST_F(RecordIoTest, IncompleteLastRecordReadsWhatTheFileHolds) {

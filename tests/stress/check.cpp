@@ -86,7 +86,7 @@ TBefund Pruefe(const std::string& dir, int kategorien, int workstations, int get
                 letzterStart = &e;
                 continue;
             }
-            if (e.kind == "stuck" || e.kind == "suspect") {
+            if (e.kind == "stuck" || e.kind == "mismatch") {
                 ++befund.haenger;
                 std::string was;
                 for (const std::string& feld : f) was += " " + feld;

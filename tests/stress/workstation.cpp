@@ -254,7 +254,7 @@ private:
                              FehlerMit("Der Eintrag konnte nicht gel");
         if (!verschoben && !kopiert) return;
         if (verschoben && ImFile(kat, artikel)) {
-            journal_.Write("suspect", plan_.ws, {"move", std::to_string(kat), artikel,
+            journal_.Write("mismatch", plan_.ws, {"move", std::to_string(kat), artikel,
                                                  std::to_string(H().ListBox1->Items().Count()),
                                                  std::to_string(backend_.Boxes().size())});
         }

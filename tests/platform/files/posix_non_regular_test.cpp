@@ -19,12 +19,12 @@ constexpr OpenMode kAllModes[] = {OpenMode::ReadShared, OpenMode::ReadSharedCrea
                                   OpenMode::WriteSharedCreate, OpenMode::ReadExclusive,
                                   OpenMode::WriteExclusive};
 
-struct SpecialCase {
+struct NonRegularCase {
     const char* name;
     std::function<void(const std::string& path)> make;
 };
 
-const SpecialCase kSpecialCases[] = {
+const NonRegularCase kNonRegularCases[] = {
     {"Fifo", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
     {"LinkToDevZero",
      [](const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }},
@@ -32,14 +32,14 @@ const SpecialCase kSpecialCases[] = {
      [](const std::string& path) { ASSERT_EQ(symlink("/dev/null", path.c_str()), 0); }},
 };
 
-void PrintTo(const SpecialCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const NonRegularCase& c, std::ostream* out) { *out << c.name; }
 
-class PosixSpecialFileTest : public testing_support::FileTestFixture,
-                             public ::testing::WithParamInterface<SpecialCase> {};
+class PosixNonRegularFileTest : public testing_support::FileTestFixture,
+                             public ::testing::WithParamInterface<NonRegularCase> {};
 
 // The open runs in a child process, so that an open that waits fails the test after 5 s
 // instead of hanging it.
-TEST_P(PosixSpecialFileTest, NeverOpensAndNeverWaits) {
+TEST_P(PosixNonRegularFileTest, NeverOpensAndNeverWaits) {
     const std::string path = Path("MQQ0.MQT");
     GetParam().make(path);
     for (OpenMode mode : kAllModes) {
@@ -52,7 +52,7 @@ TEST_P(PosixSpecialFileTest, NeverOpensAndNeverWaits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PosixSpecialFileTest, ::testing::ValuesIn(kSpecialCases),
+INSTANTIATE_TEST_SUITE_P(Kinds, PosixNonRegularFileTest, ::testing::ValuesIn(kNonRegularCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using PosixLinkedFileTest = testing_support::FileTestFixture;

@@ -1,4 +1,4 @@
-// Special files in the program directory: a FIFO or a device where the settings file, the
+// Files that are not regular files in the program directory: a FIFO or a device where the settings file, the
 // workstation file or a data file should be neither freezes the start nor reads without end.
 // Each start runs in a child process, so that a start that waits fails after 10 s instead of
 // hanging the test; the child reports only whether the program did what it should.
