@@ -115,8 +115,9 @@ void BM_Compaction(benchmark::State& state) {
     const int mitte = d.Records() / 2;
     bool ok = true;
     auto compact = [&] {
-        TLoeschung loeschung(d.Program().Environment.files, d.DataFile(1), d.Path("Temp1.TMP."));
-        ok = ok && loeschung.Test(1000) && loeschung.Entfernen(mitte).Geschrieben;
+        TDatenbank datenbank(d.Program().Environment.files, 1000);
+        datenbank.SetFile(1, d.DataFile(1), d.Path("Temp1.TMP"));
+        ok = ok && datenbank.Hold() && datenbank.Remove(mitte).Geschrieben;
     };
     MeasureBeside(state, [&] { return CopyReference(d.DataFile(1), d.Path("copy")); }, compact,
                   [&] { d.Append(1, mitte); });

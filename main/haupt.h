@@ -89,6 +89,8 @@ public:
 
     // --- settings ---
     void IniLesen();
+    // Whether the shared settings still hold category n as this window shows it.
+    bool CategoryHeld(int n);
     void SetupShowing(TObject* sender);
     void RechIniLesen();
 
@@ -178,26 +180,39 @@ public:
     void FocusEintrag(TObject* sender);
 
 private:
-    // Empties the note, the three fields, the supplier box and the four date labels.
+    // Empties the note, the three fields, the supplier box and the four date labels; without
+    // an entry they take no keys.
     void EditorenLeeren();
+    // The editors take keys only while they show an entry.
+    void EnableEditors(bool eintragGezeigt);
+    // The data file the record edit works on: the current category's, or during an append
+    // the target's.
+    TDatenbank& EditedFile();
+    // The data files' settings check and wait box.
+    void SetUpDataFiles();
+    void ShowWait(bool wartet);
     // The editor strip and the menu items laid out for an order or a notes category.
     void BestellLayout(int tab);
     void NotizLayout();
     // Appends the shown entry to category TargetTab; true when the record was written.
     bool LB1Verschieben(TObject* sender);
-    // TargetRecordCount := the number of records in the file DataFileName names now.
+    // Moves entry `zeile`, shown as `gesehen`, to category TargetTab, whole or not at all.
+    void Verschieben(TObject* sender, int zeile, const TSatzInhalt& gesehen);
+    // Counts the target's records (creating its missing file).
     void DragZiehlCountCheck();
-    // The lock of a record edit on the selected entry: true when it was granted and the file
-    // still holds the entry as the editors show it.
-    bool SatzSperren(int tab);
-    // The locks of an append: the write guard and the new record's end byte at the file's
-    // real end (TargetRecordCount); true when both were granted.
-    bool AnhangSperren();
-    // Whether the selected entry is still stored at line `zeile` as `gesehen` shows it. When
-    // not, the list is reloaded, the remembered line selected again and the user told.
+    // Whether the selected entry is still stored at line `zeile` as `gesehen` shows it; a
+    // file changed elsewhere is loaded again first. When not, the list is reloaded, the
+    // remembered line selected again and the user told.
     bool EintragWieGesehen(int zeile, const TSatzInhalt& gesehen);
+    // The delete's test on entry `index`, shown as `gesehen`: true when the file is held and
+    // still holds the entry there; otherwise the user was told.
+    bool LoeschTest(int index, const TSatzInhalt& gesehen);
+    // The delete of the held entry `index`, and the list as the compacted file holds it; false,
+    // with the user told, when the compaction failed.
+    // A move's delete leaves its entry as it was when it fails (`unmarkOnFailure`).
+    bool RemoveEntry(TObject* sender, int index, bool unmarkOnFailure = false);
     // The refusal of an append whose lock was not obtained; the target's names still in force.
-    void AnhangVerweigert(TObject* sender);
+    void AnhangRefused(TObject* sender);
     // Copy or move through the category chooser with this caption.
     void KopierenMitAuswahl(TObject* sender, const std::string& caption, bool verschieben);
 

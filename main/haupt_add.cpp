@@ -19,8 +19,6 @@
 
 namespace quillox {
 
-using platform::files::OpenMode;
-
 namespace {
 
 // The head of a new entry with the typed text, created today.
@@ -54,30 +52,33 @@ void THaupt::AddEintrag(TObject*) {
         return;
     }
 
-    auto& files = P.Environment.files;
     // Another workstation's entries come first: the new one goes after them.
-    if (files.Stamp(U.DataFileName) != U.DataFileAge) {
+    if (U.Datenbank.ChangedElsewhere()) {
         ListBox1->BeginUpdate();
         FileUPD();
         ListBox1->EndUpdate();
     }
 
-    U.WriteHandle = OeffneDatenbank(files, U.DataFileName, OpenMode::WriteSharedCreate, U.LockZeit);
-    const int64_t stelle = AnhangBeginnen(files, U.WriteHandle, U.LockZeit);
-    if (stelle < 0) {
-        // Another workstation deletes in the category just now, or the file cannot be
-        // written: nothing was added.
+    // The new record's place is the file's real end, counted under the write guard, which
+    // stays held until the record is written.
+    U.Datenbank.BeginAppend();
+    if (U.Datenbank.GotRecordLock() &&
+        U.Datenbank.TargetRecordCount() != ListBox1->Items().Count()) {
+        // The file holds records the list does not show yet.
+        ListBox1->BeginUpdate();
+        FileUPD();
+        ListBox1->EndUpdate();
+    }
+    if (!U.Datenbank.GotRecordLock() ||
+        U.Datenbank.TargetRecordCount() != ListBox1->Items().Count()) {
+        // Another workstation deletes in the category just now, the file cannot be written,
+        // or the list cannot be brought to the file's end: nothing was added.
         FileWriteZu();
         ErrorBox(P.Application, "Der Eintrag konnte nicht gespeichert werden !");
         FileUPD();
         ListBox1->SetItemIndex(U.TabEntryIndex[TabSet1->TabIndex()]);
         ListBox1->SetFocus();
         return;
-    }
-    if (stelle != ListBox1->Items().Count()) {
-        ListBox1->BeginUpdate();
-        FileUPD();
-        ListBox1->EndUpdate();
     }
 
     const int tab = TabSet1->TabIndex();
@@ -95,9 +96,9 @@ void THaupt::AddEintrag(TObject*) {
 
     U.EditorEventsOn = false;
     Memo1->Clear();
-    // Writes the record at the new line's position, the file's end, under the write guard
+    // Writes the record at the file's end, the new line's position, under the write guard
     // still held; closes the file, selects and shows the new entry and takes the file's new
-    // stamp.
+    // stamp. A record that could not be written whole is cut off the file again.
     Speichern();
 
     // A write that failed was reported and the list shows the file again, without the new

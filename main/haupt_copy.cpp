@@ -20,8 +20,6 @@ namespace quillox {
 
 using namespace platform::forms;
 using namespace platform::nls::literals;
-using platform::files::Handle;
-using platform::files::OpenMode;
 
 void THaupt::LBCopyMan(TObject* sender) {
     KopierenMitAuswahl(sender, "Eintrag kopieren in Kategorie ..", false);
@@ -46,41 +44,63 @@ void THaupt::KopierenMitAuswahl(TObject* sender, const std::string& caption, boo
     if (!EintragWieGesehen(zeile, gesehen)) return;
 
     U.TargetTab = gewaehlt;
-    if (!LB1Verschieben(sender) || !verschieben) return;
-    U.DeleteWithoutAsking = true;
-    DeletEintrag(sender);
+    if (verschieben) {
+        Verschieben(sender, zeile, gesehen);
+    } else {
+        LB1Verschieben(sender);
+    }
+}
+
+// A move is done whole or not at all: the source is held for its delete first, then the copy
+// is appended to the target with its locks kept, and only when the source's delete succeeded
+// does the copy stay. When the source cannot be held, nothing has changed and the user is told.
+void THaupt::Verschieben(TObject* sender, int zeile, const TSatzInhalt& gesehen) {
+    AutoUPDTimer->Stop();
+    if (!LoeschTest(zeile, gesehen)) return;
+    U.HoldAppend = true;
+    const bool angehaengt = LB1Verschieben(sender);
+    U.HoldAppend = false;
+    if (!angehaengt) {
+        U.Datenbank.Release();
+        U.LastShownIndex = -1;
+        EingabeFocus(sender, -1);
+        AutoUPDTimer->Start();
+        ListBox1->PostFocus();
+        return;
+    }
+    const bool entfernt = RemoveEntry(sender, zeile, true);
+    if (!U.TargetDatenbank.EndHeldAppend(entfernt)) {
+        // The copy could not be taken back: it stays in the target, and the source keeps its
+        // entry. Said rather than left for the user to find.
+        ErrorBox(P.Application, "Der Eintrag konnte nicht gelöscht werden !"_cp850);
+    }
 }
 
 bool THaupt::LB1Verschieben(TObject* sender) {
     if (ListBox1->ItemIndex() == -1) return false;
     // The append must not write through the handle of a record edit of the current category.
-    if (U.RecordEditOpen) FileWriteZu();
-    // What is appended is what the editors show; the file must still hold it.
-    if (!EintragWieGesehen(ListBox1->ItemIndex(), U.GezeigterSatz)) return false;
+    if (U.Datenbank.RecordEditOpen()) FileWriteZu();
 
-    const std::string dataFileName = U.DataFileName;
-    const std::string tempFileName = U.TempFileName;
-    U.DataFileName = DataFileName(U.ProgPfad, U.TargetTab);
-    U.TempFileName = TempFileName(U.ProgPfad, U.TargetTab);
+    U.TargetDatenbank.SetFile(U.TargetTab, DataFileName(U.ProgPfad, U.TargetTab),
+                             TempFileName(U.ProgPfad, U.TargetTab));
     DragZiehlCountCheck();
     U.AppendMode = true;
     // Counts the target's records again under its write guard and locks the new record.
     Lockon(sender);
 
-    const bool gesperrt = U.GotRecordLock;
+    const bool gesperrt = U.TargetDatenbank.GotRecordLock();
     if (gesperrt) {
         Locktest(sender);
         Speichern();
     } else {
-        AnhangVerweigert(sender);
+        AnhangRefused(sender);
     }
     // A failed write was reported by Speichern; the move must then keep its source.
     const bool geschrieben = gesperrt && U.SatzGeschrieben;
 
     U.AppendMode = false;
-    U.DataFileName = dataFileName;
-    U.TempFileName = tempFileName;
-    if (!gesperrt) {
+    // During a move the source is held: the move shows it again when it lets it go.
+    if (!gesperrt && !U.HoldAppend) {
         // The source entry again, as its own category's file holds it.
         U.LastShownIndex = -1;
         EingabeFocus(sender, -1);
@@ -89,24 +109,16 @@ bool THaupt::LB1Verschieben(TObject* sender) {
     return geschrieben;
 }
 
-void THaupt::AnhangVerweigert(TObject*) {
+void THaupt::AnhangRefused(TObject*) {
     ErrorBox(P.Application,
              "Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"_cp850);
     // Closes the target file without writing and ends the record edit.
     FileWriteZu();
 }
 
-void THaupt::DragZiehlCountCheck() {
-    U.TargetRecordCount = 0;
-    auto& files = P.Environment.files;
-    const Handle h = OeffneDatenbank(files, U.DataFileName, OpenMode::ReadSharedCreate, U.LockZeit);
-    if (h < 0) return;
-    // The protocol's count, from the file's length: every record of which the file holds a
-    // byte, as a head read at each record's start counts them. A length that cannot be had
-    // counts none, as a file that cannot be read has none.
-    U.TargetRecordCount = static_cast<int32_t>(std::max<int64_t>(0, Satzanzahl(files, h)));
-    files.Close(h);
-}
+// The protocol's count, from the file's length: every record of which the file holds a byte,
+// as a head read at each record's start counts them. A missing file is created empty.
+void THaupt::DragZiehlCountCheck() { U.TargetDatenbank.RecordCount(); }
 
 void THaupt::LB1Mousedown(TObject*, TMouseButton, TShiftState shift, int, int y) {
     ListBox1->SetFocus();
@@ -133,14 +145,13 @@ void THaupt::TabListDragDrop(TObject* sender, TObject*, int x, int y) {
     const int tab = TabSet1->TabAtPos(x, y);
     if (tab < 0 || tab == TabSet1->TabIndex()) return;
 
+    const int zeile = ListBox1->ItemIndex();
+    const TSatzInhalt gesehen = U.GezeigterSatz;
     U.TargetTab = tab;
-    const bool geschrieben = LB1Verschieben(sender);
     if (!U.CopyOnDrop) {
-        if (geschrieben) {
-            U.DeleteWithoutAsking = true;
-            DeletEintrag(sender);
-        }
+        if (EintragWieGesehen(zeile, gesehen)) Verschieben(sender, zeile, gesehen);
     } else {
+        if (EintragWieGesehen(zeile, gesehen)) LB1Verschieben(sender);
         P.Application.Beep(500, 10);
     }
     U.CopyOnDrop = false;

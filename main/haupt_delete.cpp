@@ -26,18 +26,10 @@ namespace quillox {
 using namespace platform::nls::literals;
 
 void THaupt::DeletEintrag(TObject* sender) {
-    auto& files = P.Environment.files;
     const int tab = TabSet1->TabIndex();
     // An open record edit is saved before the list may be reloaded below, which would drop
-    // what was typed. Nobody can delete elsewhere while the edit holds the file open, so the
-    // entry is still at its line.
-    if (U.RecordEditOpen) ListBox1->SetFocus();
-
-    // A change made elsewhere: the line may now hold another entry, so only reload. A delete
-    // without a question (a move's, whose entry was just appended elsewhere, or a drop on the
-    // button) goes on instead of ending silently: the test below deletes the entry only when
-    // the line still holds it, and tells the user otherwise.
-    if (!U.DeleteWithoutAsking && files.Stamp(U.DataFileName) != U.DataFileAge) FileUPD();
+    // what was typed.
+    if (U.Datenbank.RecordEditOpen()) ListBox1->SetFocus();
     U.TabEntryIndex[tab] = ListBox1->ItemIndex();
     if (U.TabEntryIndex[tab] == -1) {
         U.DeleteWithoutAsking = false;
@@ -47,8 +39,16 @@ void THaupt::DeletEintrag(TObject* sender) {
     // Ends an open record edit, saving a changed entry.
     ListBox1->SetFocus();
     AutoUPDTimer->Stop();
-    // The entry the question names; the question may stay open for any time.
+    // The entry the question names; the question may stay open for any time. A change made
+    // elsewhere loads the list again first: the delete goes on when the entry still stands at
+    // its line, and the user is told when it does not.
+    const int index = U.TabEntryIndex[tab];
     const TSatzInhalt gesehen = U.GezeigterSatz;
+    if (!EintragWieGesehen(index, gesehen)) {
+        U.DeleteWithoutAsking = false;
+        AutoUPDTimer->Start();
+        return;
+    }
     if (!U.DeleteWithoutAsking &&
         !QuestionBox(P.Application, "Soll der Eintrag  " + OhneRandBlanks(U.SatzPuffer.Artikel) +
                                         "  wirklich gelöscht werden ?"_cp850)) {
@@ -58,26 +58,30 @@ void THaupt::DeletEintrag(TObject* sender) {
     }
     U.DeleteWithoutAsking = false;
 
-    const int index = U.TabEntryIndex[tab];
-    TLoeschung loeschung(files, U.DataFileName, U.TempFileName + ".");
-    const bool frei = loeschung.Test(U.LockZeit);
-    if (!frei || !loeschung.SatzIst(index, gesehen)) {
-        loeschung.Schliessen();
-        // The line no longer holds the entry the question named: another workstation changed
-        // the file meanwhile. The list shows the file as it is now.
-        if (frei) {
-            FileUPD();
-            ListBox1->SetItemIndex(U.TabEntryIndex[tab]);
-        }
-        ErrorBox(P.Application,
-                 "Die Datenbank wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"_cp850);
-        AutoUPDTimer->Start();
-        ListBox1->SetFocus();
-        return;
-    }
+    if (!LoeschTest(index, gesehen)) return;
+    RemoveEntry(sender, index);
+}
 
-    const TEigeneAenderung aenderung = loeschung.Entfernen(index);
-    loeschung.Schliessen();
+bool THaupt::LoeschTest(int index, const TSatzInhalt& gesehen) {
+    const bool frei = U.Datenbank.Hold();
+    if (frei && U.Datenbank.RecordIs(index, gesehen)) return true;
+    U.Datenbank.Release();
+    // The line no longer holds the entry the question named: another workstation changed the
+    // file meanwhile. The list shows the file as it is now.
+    if (frei) {
+        FileUPD();
+        ListBox1->SetItemIndex(U.TabEntryIndex[TabSet1->TabIndex()]);
+    }
+    ErrorBox(P.Application,
+             "Die Datenbank wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"_cp850);
+    AutoUPDTimer->Start();
+    ListBox1->SetFocus();
+    return false;
+}
+
+bool THaupt::RemoveEntry(TObject* sender, int index, bool unmarkOnFailure) {
+    const int tab = TabSet1->TabIndex();
+    const TEigeneAenderung aenderung = U.Datenbank.Remove(index, unmarkOnFailure);
     if (!aenderung.Geschrieben) {
         // Otherwise the entry would silently come back with the next reload. The list then
         // shows what the file holds.
@@ -86,7 +90,7 @@ void THaupt::DeletEintrag(TObject* sender) {
         ListBox1->SetItemIndex(index);
         AutoUPDTimer->Start();
         ListBox1->SetFocus();
-        return;
+        return false;
     }
 
     ListBox1->BeginUpdate();
@@ -111,10 +115,11 @@ void THaupt::DeletEintrag(TObject* sender) {
 
     U.LastShownIndex = -1;
     // When the re-show above did not reload the list, the compacted file is the one it shows.
-    NachEigenerAenderung(U.DataFileAge, aenderung);
+    U.Datenbank.AfterOwnChange(aenderung);
     EingabeFocus(sender, U.TabEntryIndex[tab]);
     AutoUPDTimer->Start();
     ListBox1->SetFocus();
+    return true;
 }
 
 void THaupt::DragOverLoesch(TObject*, TObject*, int, int, platform::forms::TDragState,

@@ -133,13 +133,13 @@ void THaupt::Memo1Copy(TObject*) { Memo1->CopyToClipboard(); }
 // record edit, and the note's text stays as it is.
 void THaupt::Memo1Paste(TObject*) {
     Memo1->SetFocus();
-    if (!U.RecordEditOpen) return;
+    if (!U.Datenbank.RecordEditOpen()) return;
     Memo1->PasteFromClipboard();
 }
 
 void THaupt::Memo1Cut(TObject*) {
     Memo1->SetFocus();
-    if (!U.RecordEditOpen) return;
+    if (!U.Datenbank.RecordEditOpen()) return;
     Memo1->CutToClipboard();
 }
 void THaupt::Memo1Markall(TObject*) { Memo1->SelectAll(); }

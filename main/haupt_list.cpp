@@ -2,6 +2,7 @@
 // the selected entry in the editors, and taking the editors' changes into the record when an
 // editor is left.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,6 @@ using namespace platform::nls::literals;
 
 namespace {
 
-using platform::files::Handle;
-using platform::files::OpenMode;
-
 std::string Abgeschnitten(const std::string& text, std::size_t breite) {
     return text.substr(0, breite);
 }
@@ -36,37 +34,35 @@ void THaupt::FileUPD() {
     AutoUPDTimer->Stop();
     AutoUPDTimer->Start();
     AutoSTimer->Stop();
-    U.LastShownIndex = -1;
-    U.EditorEventsOn = false;
 
     const int n = TabSet1->TabIndex();
-    U.DataFileName = DataFileName(U.ProgPfad, n);
-    U.TempFileName = TempFileName(U.ProgPfad, n);
-    auto& files = P.Environment.files;
-    // Taken before the file is opened: a change made while the list loads counts as one.
-    U.DataFileAge = files.Stamp(U.DataFileName);
+    const bool gezeigt = U.Datenbank.Category() == n;
+    U.Datenbank.SetFile(n, DataFileName(U.ProgPfad, n), TempFileName(U.ProgPfad, n));
+    TReadPass lesung = U.Datenbank.Load(U.LoadWait);
+    // A delete elsewhere still holds the file: the list of the category stays as it is, and
+    // the next check loads it again. A category is never shown empty for that.
+    if (lesung.Busy() && gezeigt) return;
 
+    U.LastShownIndex = -1;
+    U.EditorEventsOn = false;
     ListBox1->BeginUpdate();
     ListBox1->Clear();
     Memo1->Clear();
     const bool bestell = E.BestellListe[n];
-    const Handle h = OeffneDatenbank(files, U.DataFileName, OpenMode::ReadSharedCreate, U.LockZeit);
-    // A file the open just created: its stamp, still before anything is read, is the one the
-    // list shows.
-    if (!U.DataFileAge.exists) U.DataFileAge = files.Stamp(U.DataFileName);
-    // Only the heads are used; a failed open reads nothing, so the list stays empty. Each line
-    // is built in the same room, and the list takes a copy.
-    TSatzLeser leser(files, h);
+    // Only the heads are used; a file that was not opened has no records, so the list stays
+    // empty. Each line is built in the same room, and the list takes a copy.
     std::string zeile;
-    while (leser.Naechster()) {
-        const TKopfSicht felder = KopfFelderSicht(KopfTextSicht(leser.Kopf()));
+    while (lesung.Next()) {
+        const TKopfSicht felder = KopfFelderSicht(KopfTextSicht(lesung.Reader().Kopf()));
         U.SatzPuffer.Status = felder.Status;
         U.SatzPuffer.Reserve = felder.Reserve;
         ListZeile(felder, bestell, zeile);
         ListBox1->AddWithImage(zeile, StatusIcon(felder.Status, bestell));
     }
     ListBox1->EndUpdate();
-    if (h >= 0) files.Close(h);
+    // A read failed on the way: the list shows what could be read, and the next check loads it
+    // again.
+    if (lesung.Failed()) U.Datenbank.ReloadDue();
 
     EditorenLeeren();
     U.GezeigterSatz = {};
@@ -75,6 +71,7 @@ void THaupt::FileUPD() {
 }
 
 void THaupt::EditorenLeeren() {
+    EnableEditors(false);
     Memo1->Clear();
     Edit1->Clear();
     Edit3->Clear();
@@ -84,6 +81,16 @@ void THaupt::EditorenLeeren() {
     Label7->SetCaption("");
     Label3->SetCaption("");
     Label5->SetCaption("");
+}
+
+// Without a shown entry there is nothing the editors' text could be saved into: they take no
+// keys then. The program's own filling (the date stamp, the re-show) still reaches them.
+void THaupt::EnableEditors(bool eintragGezeigt) {
+    for (platform::forms::TCustomEdit* editor :
+         std::initializer_list<platform::forms::TCustomEdit*>{Edit1, Edit2, Edit3, ComboBox1,
+                                                               Memo1}) {
+        editor->SetReadOnly(!eintragGezeigt);
+    }
 }
 
 void THaupt::EingabeFocus(TObject*, int index) {
@@ -104,8 +111,7 @@ void THaupt::EingabeFocus(TObject*, int index) {
     U.LastShownIndex = index;
     if (U.TabEntryIndex[tab] == -1) return;
 
-    auto& files = P.Environment.files;
-    if (files.Stamp(U.DataFileName) != U.DataFileAge) {
+    if (U.Datenbank.ChangedElsewhere()) {
         FileUPD();
         // Runs this handler once more, nested, for the reloaded line.
         ListBox1->SetItemIndex(U.TabEntryIndex[tab]);
@@ -115,10 +121,7 @@ void THaupt::EingabeFocus(TObject*, int index) {
     // A record that cannot be read (the file cannot be opened, or it shrank elsewhere and no
     // longer has the line) reads as an empty head and note: the editors come out empty.
     TSatzBytes satz;
-    const Handle h = OeffneDatenbank(files, U.DataFileName, OpenMode::ReadShared, U.LockZeit);
-    const bool gelesen = LeseSatz(files, h, U.TabEntryIndex[tab], satz) > 0;
-    if (h >= 0) files.Close(h);
-    U.GezeigterSatz = TSatzInhalt::Aus(satz, gelesen);
+    U.GezeigterSatz = U.Datenbank.Content(U.TabEntryIndex[tab], &satz);
 
     const bool bestell = E.BestellListe[tab];
     const std::string kopf = KopfText(satz.Kopf);
@@ -148,12 +151,19 @@ void THaupt::EingabeFocus(TObject*, int index) {
     Memo1->BeginUpdate();
     Memo1->SetText(NotizText(satz.Notiz));
     Memo1->EndUpdate();
+    EnableEditors(U.GezeigterSatz.Vorhanden);
     U.EditorEventsOn = true;
 }
 
 bool THaupt::EintragWieGesehen(int zeile, const TSatzInhalt& gesehen) {
+    // A change made elsewhere: the list is loaded again, and the command goes on when the
+    // entry still stands at its line as it was seen.
+    if (zeile >= 0 && U.Datenbank.ChangedElsewhere()) {
+        FileUPD();
+        ListBox1->SetItemIndex(zeile);
+    }
     if (zeile >= 0 && ListBox1->ItemIndex() == zeile && U.GezeigterSatz == gesehen &&
-        LeseInhalt(P.Environment.files, U.DataFileName, zeile, U.LockZeit) == gesehen) {
+        U.Datenbank.Content(zeile) == gesehen) {
         return true;
     }
     // Another workstation changed or removed the entry, or the line now holds another one.
@@ -166,7 +176,7 @@ bool THaupt::EintragWieGesehen(int zeile, const TSatzInhalt& gesehen) {
 }
 
 void THaupt::ListAenderung(TObject*) {
-    if (!U.EntryChanged || ListBox1->ItemIndex() < 0) {
+    if (!U.Datenbank.EntryChanged() || ListBox1->ItemIndex() < 0) {
         FileWriteZu();
         return;
     }
@@ -195,7 +205,7 @@ void THaupt::ListAenderung(TObject*) {
 void THaupt::Aenderung(TObject* sender) {
     AutoUPDTimer->Stop();
     AutoSTimer->Stop();
-    if (!U.EntryChanged || ListBox1->ItemIndex() < 0) {
+    if (!U.Datenbank.EntryChanged() || ListBox1->ItemIndex() < 0) {
         FileWriteZu();
         return;
     }
@@ -227,7 +237,7 @@ void THaupt::Aenderung(TObject* sender) {
     Label5->SetCaption("");
     ListAenderung(sender);
 
-    if (P.Environment.files.Stamp(U.DataFileName) != U.DataFileAge) FileUPD();
+    if (U.Datenbank.ChangedElsewhere()) FileUPD();
     ListBox1->SetItemIndex(U.TabEntryIndex[TabSet1->TabIndex()]);
     ListBox1->SetFocus();
 }

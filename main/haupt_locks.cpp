@@ -14,15 +14,8 @@ namespace quillox {
 
 using namespace platform::forms;
 using namespace platform::nls::literals;
-using platform::files::OpenMode;
 
 namespace {
-
-// The record a record edit locks: the entry being edited; during an append the record about
-// to be appended, one beyond the target file's end.
-int64_t GesperrterSatz(const THauptUnit& u, int tab) {
-    return u.AppendMode ? int64_t{u.TargetRecordCount} : int64_t{u.TabEntryIndex[size_t(tab)]};
-}
 
 void Restart(TTimer& timer) {
     timer.Stop();
@@ -31,6 +24,8 @@ void Restart(TTimer& timer) {
 
 }  // namespace
 
+TDatenbank& THaupt::EditedFile() { return U.AppendMode ? U.TargetDatenbank : U.Datenbank; }
+
 void THaupt::Lockon(TObject*) {
     bool memo = Memo1->Focused();
     for (TMenuItem* item : {MenuItem40, MenuItem41, MenuItem42, MenuItem48}) {
@@ -38,59 +33,35 @@ void THaupt::Lockon(TObject*) {
     }
     Restart(*AutoSTimer);
     AutoUPDTimer->Stop();
-    if (U.RecordEditOpen || ListBox1->ItemIndex() == -1) return;
+    if (EditedFile().RecordEditOpen() || ListBox1->ItemIndex() == -1) return;
 
-    auto& files = P.Environment.files;
-    int tab = TabSet1->TabIndex();
-    // A change made elsewhere: lock the entry as it is stored now.
-    if (!U.AppendMode && !(files.Stamp(U.DataFileName) == U.DataFileAge)) {
+    if (U.AppendMode) {
+        // The new record's place is the target file's real end, counted under its write guard.
+        U.TargetDatenbank.BeginAppend(U.HoldAppend);
+        return;
+    }
+    const int tab = TabSet1->TabIndex();
+    // A change made elsewhere: the entry is shown and locked as it is stored now, before
+    // anything is typed into it. The editor keeps the focus, so keys typed meanwhile go into
+    // the entry as shown.
+    if (U.Datenbank.ChangedElsewhere()) {
         FileUPD();
         ListBox1->SetItemIndex(U.TabEntryIndex[size_t(tab)]);
-        if (Memo1->Focused()) ListBox1->PostFocus();
     }
-    U.WriteHandle = OeffneDatenbank(files, U.DataFileName, OpenMode::WriteSharedCreate, U.LockZeit);
-    U.GotRecordLock = U.AppendMode ? AnhangSperren() : SatzSperren(tab);
-    U.RecordEditOpen = true;
-}
-
-bool THaupt::SatzSperren(int tab) {
-    auto& files = P.Environment.files;
-    const int64_t r = U.TabEntryIndex[size_t(tab)];
-    if (!SperreSatz(files, U.WriteHandle, r, U.LockZeit)) return false;
-    // The lock may have come after a wait, or the change came within the same stamp step: the
-    // editors may show an older version of the entry than the file now holds. Nothing typed
-    // on that copy may be written; the first change is refused and the stored version shown.
-    if (LeseInhalt(files, U.DataFileName, r, U.LockZeit) == U.GezeigterSatz) return true;
-    EntsperreSatz(files, U.WriteHandle, r);
-    return false;
-}
-
-bool THaupt::AnhangSperren() {
-    // The new record's place is the file's real end, counted under the write guard, which
-    // stays held until the record was written: no other append and no delete comes between.
-    auto& files = P.Environment.files;
-    const int64_t stelle = AnhangBeginnen(files, U.WriteHandle, U.LockZeit);
-    if (stelle < 0) return false;
-    U.TargetRecordCount = static_cast<int32_t>(stelle);
-    if (SperreSatz(files, U.WriteHandle, stelle, U.LockZeit)) return true;
-    SchreibWacheFreigeben(files, U.WriteHandle);
-    return false;
+    U.Datenbank.BeginEdit(U.TabEntryIndex[size_t(tab)], U.GezeigterSatz);
 }
 
 void THaupt::Locktest(TObject* sender) {
     if (!U.EditorEventsOn) return;
     // Without a record edit there is no entry to edit (none is selected): nothing is marked
-    // changed and nothing refused. The change stays in the editor and is never written.
-    if (!U.RecordEditOpen) return;
+    // changed and nothing refused.
+    if (!EditedFile().RecordEditOpen()) return;
     Restart(*AutoSTimer);
-    U.EntryChanged = true;
-    if (U.GotRecordLock) return;
+    if (EditedFile().Change()) return;
 
-    // Another workstation edits the entry: the change is dropped. The record edit stays open
-    // until the editor is left.
-    U.EntryChanged = false;
-    if (U.WriteHandle >= 0) P.Environment.files.Close(U.WriteHandle);
-    U.WriteHandle = -1;
+    // Another workstation edits the entry, or the file holds another version of it than the
+    // editors show: the change is dropped. The record edit stays open until the editor is
+    // left.
     ErrorBox(P.Application,
              "Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"_cp850);
     ListBox1->PostFocus();
@@ -105,22 +76,14 @@ void THaupt::ComboChange(TObject* sender) {
 }
 
 void THaupt::FileWriteZu() {
-    U.EntryChanged = false;
-    if (U.WriteHandle >= 0) {
-        auto& files = P.Environment.files;
-        // The close releases the locks as well, so a failed release does not matter.
-        EntsperreSatz(files, U.WriteHandle, GesperrterSatz(U, TabSet1->TabIndex()));
-        files.Close(U.WriteHandle);
-        U.WriteHandle = -1;
-    }
-    U.RecordEditOpen = false;
+    EditedFile().EndEdit();
     AutoUPDTimer->Start();
 }
 
 void THaupt::TabChangebar(TObject*, int, bool& allowChange) {
     // Leaving an editor ends its record edit, saving a changed entry.
     TabSet1->SetFocus();
-    if (U.RecordEditOpen) allowChange = false;
+    if (U.Datenbank.RecordEditOpen()) allowChange = false;
 }
 
 void THaupt::FocusEintrag(TObject* sender) {

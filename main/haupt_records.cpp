@@ -25,18 +25,16 @@ void THaupt::Speichern() {
     // 255 characters.
     const std::string notiz = NotizFeld(NotizAusText(Memo1->Lines().Text()));
 
-    const int tab = TabSet1->TabIndex();
-    const int64_t r = U.AppendMode ? U.TargetRecordCount : U.TabEntryIndex[tab];
-    auto& files = P.Environment.files;
-    const TEigeneAenderung aenderung = SchreibeEigenenSatz(files, U.WriteHandle, U.DataFileName,
-                                                           r, kopf, notiz, U.LockZeit);
-    // A copy goes to the disk before anything else happens: a move deletes its source next.
-    const bool geschrieben =
-        aenderung.Geschrieben && (!U.AppendMode || files.Flush(U.WriteHandle));
+    // The record edit writes its record: the entry's own, or, for an append, the one at the
+    // end of the file that the append counted under the write guard. The write is flushed to
+    // the disk before it counts as written.
+    const TEigeneAenderung aenderung = EditedFile().Write(kopf, notiz);
+    const bool geschrieben = aenderung.Geschrieben;
     U.SatzGeschrieben = geschrieben;
     if (geschrieben && !U.AppendMode) U.GezeigterSatz = TSatzInhalt::Geschrieben(kopf, notiz);
     FileWriteZu();
 
+    const int tab = TabSet1->TabIndex();
     if (!geschrieben) {
         ErrorBox(P.Application, "Der Eintrag konnte nicht gespeichert werden !");
         if (U.AppendMode) return;
@@ -46,8 +44,6 @@ void THaupt::Speichern() {
         return;
     }
     if (U.AppendMode) return;
-    // The own write is no change made elsewhere; one made elsewhere before it still is.
-    NachEigenerAenderung(U.DataFileAge, aenderung);
     ListBox1->SetItemIndex(U.TabEntryIndex[tab]);
 }
 

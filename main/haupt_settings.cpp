@@ -1,9 +1,13 @@
 // The shared settings in the main window: reading them into the tables, the tab bar, the
 // supplier box and the timers, and the settings dialog with the rebuild after it.
 
+#include <memory>
+#include <string>
+
 #include "main/haupt.h"
 #include "main/haupt_unit.h"
 #include "main/program.h"
+#include "platform/ini/ini_error.h"
 #include "settings/setup.h"
 #include "shared/dateinamen.h"
 #include "shared/einstellungen.h"
@@ -23,6 +27,23 @@ void THaupt::IniLesen() {
     AutoUPDTimer->SetInterval(E.AutoUPDZeit);
 }
 
+// The settings changed elsewhere since this window read them: they are read once more for
+// the question, and the category counts as held when it is still there under the name this
+// window shows (the tabs follow at the next tick). A file that cannot be read holds nothing.
+bool THaupt::CategoryHeld(int n) {
+    auto& files = P.Environment.files;
+    const std::string setupIni = SetupIniName(U.ProgPfad);
+    if (n < 0 || n >= E.TabAnzahl) return false;
+    if (files.Stamp(setupIni) == U.IniFileAge) return true;
+    auto jetzt = std::make_unique<TEinstellungen>();
+    try {
+        LeseEinstellungen(files, setupIni, *jetzt);
+    } catch (const platform::ini::EIniFile&) {
+        return false;
+    }
+    return n < jetzt->TabAnzahl && jetzt->TabNrListe[n] == E.TabNrListe[n];
+}
+
 void THaupt::SetupShowing(TObject* sender) {
     U.SetupOffen = true;
     try {
@@ -33,18 +54,20 @@ void THaupt::SetupShowing(TObject* sender) {
     }
     // Nothing runs the message loop from here until the category is loaded anew.
     U.SetupOffen = false;
+    // The file this workstation just wrote is no change made elsewhere; taken before the read.
+    const platform::files::FileStamp stempel =
+        P.Environment.files.Stamp(SetupIniName(U.ProgPfad));
     // The tab bar keeps its index while its tabs are replaced.
     TabSet1->Tabs().Clear();
     ComboBox1->Items().Clear();
     IniLesen();
+    U.IniFileAge = stempel;
     if (TabSet1->TabIndex() > TabSet1->Tabs().Count() - 1) {
         // The current category was deleted in the dialog.
         TabSet1->SetTabIndex(0);
         TabSet1->SetFirstIndex(0);
     }
     TabChanged(sender);
-    // The file this workstation just wrote is no change made elsewhere.
-    U.IniFileAge = P.Environment.files.Stamp(SetupIniName(U.ProgPfad));
     ListBox1->SetFocus();
 }
 

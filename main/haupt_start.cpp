@@ -6,6 +6,7 @@
 #include "main/haupt.h"
 #include "main/haupt_unit.h"
 #include "main/program.h"
+#include "reports/info_dial.h"
 #include "main/startlgo.h"
 #include "shared/dateinamen.h"
 #include "shared/datensatz.h"
@@ -51,13 +52,16 @@ void THaupt::ProgStart(TObject* sender) {
     // The list starts a drag with mouse button 2 by itself.
     ListBox1->SetDragMode(1);
     SchriftenWaehlen(*this, P.Application);
+    SetUpDataFiles();
+    // Taken before the read: a change made while the settings are read counts as one.
+    U.IniFileAge = P.Environment.files.Stamp(SetupIniName(U.ProgPfad));
     IniLesen();
     RechIniLesen();
     TabChanged(sender);
     if (ListBox1->Items().Count() > 0) {
         ListBox1->SetItemIndex(U.TabEntryIndex[TabSet1->TabIndex()]);
     }
-    U.RecordEditOpen = false;
+
     U.IniFileAge = P.Environment.files.Stamp(SetupIniName(U.ProgPfad));
     // Otherwise the window becomes visible when the showing that runs this is over.
     if (P.Application.ActiveForm() == P.StartLgo) Show();
@@ -67,5 +71,24 @@ void THaupt::ProgStart(TObject* sender) {
 }
 
 void THaupt::Progende(TObject*) { P.Application.Halt(0); }
+
+// Both data files ask the settings before they create or write anything, and show the wait
+// box while a delete elsewhere keeps a load waiting.
+void THaupt::SetUpDataFiles() {
+    for (TDatenbank* datenbank : {&U.Datenbank, &U.TargetDatenbank}) {
+        datenbank->SetCategoryCheck([this](int n) { return CategoryHeld(n); });
+        datenbank->SetWaitDisplay([this](bool wartet) { ShowWait(wartet); });
+    }
+}
+
+void THaupt::ShowWait(bool wartet) {
+    TInfoDial& info = *P.InfoDial;
+    if (!wartet) {
+        info.Close();
+        return;
+    }
+    info.Label1->SetCaption("Moment... Die Datenbank wird zur Zeit bearbeitet !");
+    info.Show();
+}
 
 }  // namespace quillox

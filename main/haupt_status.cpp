@@ -51,16 +51,13 @@ void THaupt::StatusAenderung(TObject* sender) {
     // nothing is stepped: the step would be decided on what the user never saw.
     const int zeile = ListBox1->ItemIndex();
     const TSatzInhalt gesehen = U.GezeigterSatz;
-    auto& files = P.Environment.files;
-    if (files.Stamp(U.DataFileName) != U.DataFileAge) FileUPD();
-    ListBox1->SetItemIndex(U.TabEntryIndex[size_t(tab)]);
-    // The re-show of the reload set the status group to the stored status.
+    // The re-show of a reload sets the status group to the stored status.
     if (!EintragWieGesehen(zeile, gesehen)) return;
     RadioGroup1->SetItemIndex(chosen);
 
     Lockon(sender);
     Locktest(sender);
-    if (!U.GotRecordLock) {
+    if (!U.Datenbank.GotRecordLock()) {
         FileWriteZu();
         return;
     }
@@ -83,7 +80,6 @@ void THaupt::StatusAenderung(TObject* sender) {
         return;
     }
 
-    U.EntryChanged = true;
     RadioGroup1->SetItemIndex(chosen);
     TSatzPuffer& s = U.SatzPuffer;
     s.Status = std::to_string(chosen);

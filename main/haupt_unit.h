@@ -16,6 +16,12 @@ namespace quillox {
 struct THauptUnit {
     // The longest wait of a lock request, in milliseconds.
     static constexpr int LockZeit = 1000;
+    // The longest wait of a list load or a scan for a delete elsewhere that holds the file
+    // (the wait box shows after LockZeit); a compaction of a million entries takes seconds.
+    int LoadWait = 30000;
+
+    explicit THauptUnit(platform::files::FileSystem& fs)
+        : Datenbank(fs, LockZeit), TargetDatenbank(fs, LockZeit) {}
 
     // Set once by the start sequence.
     int32_t SatzLaenge = 0;
@@ -35,24 +41,22 @@ struct THauptUnit {
     // A command that changes the entry first makes sure that the file still holds this.
     TSatzInhalt GezeigterSatz;
     bool EditorEventsOn = false;
-    std::string DataFileName;
-    std::string TempFileName;
-    platform::files::FileStamp DataFileAge;
     platform::files::FileStamp IniFileAge;
 
-    // The record edit.
-    platform::files::Handle WriteHandle = -1;
-    bool RecordEditOpen = false;
-    bool GotRecordLock = false;
-    bool EntryChanged = false;
+    // The current category's data file with the record edit on it, and the target of a copy
+    // or move, which an append edit writes to while AppendMode is set.
+    TDatenbank Datenbank;
+    TDatenbank TargetDatenbank;
     bool AppendMode = false;
-    int32_t TargetRecordCount = 0;
+    // The append of a move: its locks stay held after the write, until the source's delete
+    // decided whether the copy stays.
+    bool HoldAppend = false;
     // Whether the last write of Speichern wrote the whole record.
     bool SatzGeschrieben = false;
     // The settings dialog is open, or closed and its result not yet read: the categories the
     // main window shows may no longer be those of the settings.
     bool SetupOffen = false;
-    // The next delete skips its question (set by a move and by a drop on the delete button).
+    // The next delete skips its question (set by a drop on the delete button).
     bool DeleteWithoutAsking = false;
 
     // Copy and move between categories.

@@ -27,9 +27,9 @@ namespace {
 //
 // Nor while the settings dialog is open or its result not yet read: the dialog may have
 // removed the current category and its data file, and a reload would create that file again.
-bool DataFileChanged(TProgram& p, const THauptUnit& u) {
-    if (u.RecordEditOpen || u.SetupOffen) return false;
-    return !(p.Environment.files.Stamp(u.DataFileName) == u.DataFileAge);
+bool DataFileChanged(THauptUnit& u) {
+    if (u.Datenbank.RecordEditOpen() || u.SetupOffen) return false;
+    return u.Datenbank.ChangedElsewhere();
 }
 
 // Selects the current category's remembered line again; the selection shows its entry.
@@ -46,12 +46,14 @@ void THaupt::AutoUPD(TObject*) {
     // tables hold the user's edits, and the dialog may have removed the current category. Its
     // close writes the settings, reads them again and loads the category anew.
     if (U.SetupOffen) return;
-    if (!(files.Stamp(setupIni) == U.IniFileAge)) {
+    // Taken before the read: a change made while the settings are read counts as one.
+    const platform::files::FileStamp stempel = files.Stamp(setupIni);
+    if (stempel != U.IniFileAge) {
         TabSet1->Tabs().Clear();
         ComboBox1->Items().Clear();
         IniLesen();
     }
-    U.IniFileAge = files.Stamp(setupIni);
+    U.IniFileAge = stempel;
 
     if (TabSet1->TabIndex() > TabSet1->Tabs().Count() - 1) {
         // The current category was removed elsewhere: category 0 is loaded.
@@ -70,17 +72,17 @@ void THaupt::AutoUPD(TObject*) {
     if (WindowState() == TWindowState::Minimized) return;
     // During a record edit the stamp stays as it is, so the next tick after the edit still
     // sees a change made elsewhere.
-    if (U.RecordEditOpen) return;
+    if (U.Datenbank.RecordEditOpen()) return;
     // The stamp is renewed only by a load or an own write: taken here without a reload, it
     // would hide a change made since the check.
-    if (DataFileChanged(P, U)) {
+    if (DataFileChanged(U)) {
         FileUPD();
         SelectTabEntry(*this, U);
     }
 }
 
 void THaupt::HauptWiederAktiv(TObject*) {
-    if (DataFileChanged(P, U)) {
+    if (DataFileChanged(U)) {
         FileUPD();
         SelectTabEntry(*this, U);
     }
@@ -88,7 +90,7 @@ void THaupt::HauptWiederAktiv(TObject*) {
 }
 
 void THaupt::HauptRestore(TObject*) {
-    if (DataFileChanged(P, U)) FileUPD();
+    if (DataFileChanged(U)) FileUPD();
     if (ListBox1->Items().Count() > 0) SelectTabEntry(*this, U);
     ListBox1->SetFocus();
 }
@@ -97,7 +99,7 @@ void THaupt::EingabeClick(TObject*) {
     const bool weiterSuchen = !P.SuFenstUnit.KeinWeiterSuchen;
     MenuItem53->SetEnabled(weiterSuchen);
     MenuItem56->SetEnabled(weiterSuchen);
-    if (DataFileChanged(P, U)) {
+    if (DataFileChanged(U)) {
         FileUPD();
         SelectTabEntry(*this, U);
     }

@@ -61,14 +61,12 @@ T* Load(std::vector<std::unique_ptr<TForm>>& windows, const platform::forms::TCl
 TProgram::TProgram(TProgramEnvironment environment)
     : Environment(std::move(environment)),
       Application(Environment.backend),
-      Printer(Environment.printer) {}
+      Printer(Environment.printer),
+      HauptUnit(Environment.files) {}
 
 TProgram::~TProgram() {
     // The windows go before the application object they belong to, the last created first.
     while (!windows_.empty()) windows_.pop_back();
-    // As at the end of the process: the file of an open record edit is closed, which releases
-    // its record lock.
-    if (HauptUnit.WriteHandle >= 0) Environment.files.Close(HauptUnit.WriteHandle);
 }
 
 void TProgram::InitUnits() {

@@ -9,7 +9,6 @@
 #include "shared/dateinamen.h"
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
-#include "shared/satz_leser.h"
 
 namespace quillox {
 
@@ -67,18 +66,13 @@ void TSelFenst::Selektion() {
 }
 
 void TSelFenst::ScanKategorie(int c) {
-    platform::files::FileSystem& fs = P.Environment.files;
-    const platform::files::Handle h =
-        OeffneDatenbank(fs, DataFileName(P.HauptUnit.ProgPfad, c),
-                        platform::files::OpenMode::ReadShared, THauptUnit::LockZeit);
-    if (h < 0) return;
+    TReadPass lesung = ReadDataFile(P.Environment.files, DataFileName(P.HauptUnit.ProgPfad, c), 0,
+                                   THauptUnit::LockZeit, P.HauptUnit.LoadWait);
     const bool bestell = U.SelEinstellungen.BestellListe[size_t(c)];
-    TSatzLeser leser(fs, h);
-    while (leser.Naechster()) {
-        SatzLesen(leser, bestell, U.SelSatz);
+    while (lesung.Next()) {
+        SatzLesen(lesung.Reader(), bestell, U.SelSatz);
         MemoFuellen();
     }
-    fs.Close(h);
 }
 
 }  // namespace quillox

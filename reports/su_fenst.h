@@ -11,6 +11,7 @@
 #include "platform/forms/explorer_button.h"
 #include "platform/forms/label.h"
 #include "platform/forms/radio_group.h"
+#include "shared/datenbank.h"
 #include "shared/window.h"
 
 namespace quillox {
@@ -52,7 +53,7 @@ private:
     void SuDateiZu();
 
     TSuFenstUnit& U;
-    platform::files::Handle SuDatei = -1;  // the category file open in the scan, or -1
+    TReadPass SuDatei;  // the pass over the category file open in the scan
 };
 
 }  // namespace quillox

@@ -14,11 +14,9 @@
 #include "shared/dateinamen.h"
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
-#include "shared/satz_leser.h"
 
 namespace quillox {
 
-using platform::files::OpenMode;
 using platform::nls::UpperCase850;
 
 namespace {
@@ -96,22 +94,17 @@ void TSuFenst::Suchen(TObject*) {
 // A missing or unreadable file is an empty category; the end of the file or a failed read
 // ends the category.
 bool TSuFenst::KategorieTreffer() {
-    auto& files = P.Environment.files;
-    SuDatei = OeffneDatenbank(files, DataFileName(P.HauptUnit.ProgPfad, U.SuAktTab),
-                              OpenMode::ReadShared, THauptUnit::LockZeit);
-    if (SuDatei < 0) return false;
-    TSatzLeser leser(files, SuDatei, U.SuEintragIndex + 1);
+    SuDatei = ReadDataFile(P.Environment.files, DataFileName(P.HauptUnit.ProgPfad, U.SuAktTab),
+                            U.SuEintragIndex + 1, THauptUnit::LockZeit,
+                            P.HauptUnit.LoadWait);
+    if (!SuDatei.IsOpen()) return false;
     for (;;) {
         ++U.SuEintragIndex;
-        if (!leser.Naechster()) return false;
-        if (SatzTreffer(leser.Kopf(), leser.Notiz())) return true;
+        if (!SuDatei.Next()) return false;
+        if (SatzTreffer(SuDatei.Reader().Kopf(), SuDatei.Reader().Notiz())) return true;
     }
 }
 
-void TSuFenst::SuDateiZu() {
-    if (SuDatei < 0) return;
-    P.Environment.files.Close(SuDatei);
-    SuDatei = -1;
-}
+void TSuFenst::SuDateiZu() { SuDatei = {}; }
 
 }  // namespace quillox

@@ -93,6 +93,8 @@ void TSetup::SetupOeffnen(TObject*) {
     ListBox1->Clear();
     for (int i = 0; i < std::clamp(E.TabAnzahl, 0, kMaxTabs); ++i)
         ListBox1->Items().Add(E.TabNrListe[i]);
+    U.CategoriesAtOpen = ListBox1->Items().Count();
+    U.RemovedCategories = {};
     CaptionFieldsActive(false);
     CheckBox1->SetEnabled(false);
     Edit8->Clear();

@@ -85,6 +85,10 @@ public:
     // Writes the shared settings file from the lists, the tables and the spinners
     // (setup_writer.cpp). False when the file could not be read, created or written.
     bool IniSchreib();
+    // The writing of the settings file itself; false when it could not be written.
+    bool SettingsWritten(const std::string& fileName);
+    // Removes category n's data file under the delete's hold; true when none is left.
+    bool RemoveCategoryFile(int n);
 
 private:
     // Edit1 to Edit7: enabled on the entry-field colour, or disabled on light grey.

@@ -66,7 +66,9 @@ void TSetup::Check1Click(TObject*) { CaptionFieldsActive(CheckBox1->Checked()); 
 
 // Only the last category can be deleted, never category 0, so every other category keeps its
 // index and its data file. The tables are neither shifted nor cleared: the close writes only
-// as many categories as the list holds.
+// as many categories as the list holds, and removes the data file when it writes the settings
+// that drop the category, so that no other workstation's entry goes into a file that nobody
+// will show.
 void TSetup::TabLoeschen(TObject*) {
     const int selected = ListBox1->ItemIndex();
     if (selected <= 0) return;
@@ -76,8 +78,7 @@ void TSetup::TabLoeschen(TObject*) {
     if (!QuestionBox(P.Application, frage)) return;
     const int last = ListBox1->Items().Count() - 1;
     ListBox1->SetItemIndex(last);
-    // Whether the file was there or is in use is not asked: a missing file is no error.
-    P.Environment.files.Delete(DataFileName(P.HauptUnit.ProgPfad, last));
+    U.RemovedCategories[last] = true;
     ListBox1->Items().Delete(last);
     ListBox1->SetItemIndex(ListBox1->Items().Count() - 1);
     // There is room for another category again.

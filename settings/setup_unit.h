@@ -2,6 +2,7 @@
 // The program-wide variables of the settings dialog's unit: the settings tables all windows
 // share, and the lines last selected in the dialog's two lists.
 
+#include <array>
 #include <cstdint>
 
 #include "shared/einstellungen.h"
@@ -16,6 +17,10 @@ struct TSetupUnit {
     TEinstellungen Einstellungen;
     int16_t SetupTabIndex = 0;
     int16_t SetupLieferIndex = 0;
+    // The number of categories when the dialog was shown, and the categories deleted since:
+    // their data files go when the close writes the settings.
+    int32_t CategoriesAtOpen = 0;
+    std::array<bool, kMaxTabs> RemovedCategories{};
 };
 
 }  // namespace quillox

@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "main/haupt_unit.h"
 #include "main/program.h"
 #include "platform/ini/ini_error.h"
 #include "platform/ini/ini_file.h"
 #include "settings/setup.h"
 #include "settings/setup_unit.h"
 #include "shared/dateinamen.h"
+#include "shared/datenbank.h"
 #include "shared/einstellungen_keys.h"
 
 namespace quillox {
@@ -35,10 +37,39 @@ void SchreibeKategorie(TIniFile& ini, int i, const std::string& name, const TEin
 
 }  // namespace
 
+// A category's data file removed as a delete would hold it: while another workstation has it
+// open it stays. True when the category has no file left.
+bool TSetup::RemoveCategoryFile(int n) {
+    TDatenbank datei(P.Environment.files, THauptUnit::LockZeit);
+    datei.SetFile(n, DataFileName(P.HauptUnit.ProgPfad, n), TempFileName(P.HauptUnit.ProgPfad, n));
+    return datei.RemoveFile();
+}
+
 // The file is written without a lock: the last workstation to close its dialog wins.
+//
+// The data files follow the categories: a category that is new in the list, at a number that
+// had a category before (deleted in this showing, or earlier while its file was in use), must
+// not show the old entries, so its file goes first, and the settings are not written while it
+// cannot. The files of the categories the written settings drop go after the write; one in
+// use stays (the workstation that uses it writes nothing into a category the settings no
+// longer hold) until a category of its number is added again.
 bool TSetup::IniSchreib() {
     const std::string fileName = SetupIniName(P.HauptUnit.ProgPfad);
     if (ListBox2->Items().Count() == 0) ListBox2->Items().Add(kVorgabeLieferant);
+    const int anzahl = ListBox1->Items().Count();
+    for (int n = 0; n < anzahl; ++n) {
+        const bool neu = n >= U.CategoriesAtOpen || U.RemovedCategories[n];
+        if (neu && !RemoveCategoryFile(n)) return false;
+    }
+    if (!SettingsWritten(fileName)) return false;
+    for (int n = anzahl; n < U.CategoriesAtOpen; ++n) RemoveCategoryFile(n);
+    // Written once; the next close of this showing starts from what was written.
+    U.CategoriesAtOpen = anzahl;
+    U.RemovedCategories = {};
+    return true;
+}
+
+bool TSetup::SettingsWritten(const std::string& fileName) {
     try {
         TIniFile ini(P.Environment.files, fileName);
         ini.EraseSection(kTabsSection);

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "shared/datensatz.h"
-#include "shared/satz_leser.h"
+#include "shared/lock_bytes.h"
 
 namespace quillox {
 
@@ -17,18 +17,35 @@ using platform::files::OpenMode;
 
 namespace {
 
-// The write guard's byte: far beyond every record and every record lock, just below the byte
-// the file services keep for their share modes.
-constexpr int64_t kSchreibWache = (int64_t{1} << 62) - 1;
+using Clock = std::chrono::steady_clock;
 
-// The range the delete's test locks through its exclusive handle (the first 5,800 records):
-// the exclusive open is what keeps every other workstation out of the whole file.
-constexpr int64_t kLoeschBereich = 10'000'000;
+// How often a step is tried again on a file that a delete elsewhere replaced under it. Each
+// replacement needs a whole delete elsewhere in between, so a few tries always suffice.
+constexpr int kTries = 8;
+
+constexpr auto kWaitStep = std::chrono::milliseconds(5);
+
+bool Erzeugt(OpenMode mode) {
+    return mode == OpenMode::ReadSharedCreate || mode == OpenMode::WriteSharedCreate;
+}
+
+// The same mode without creating a missing file. Writing always creates; its callers refuse
+// before they open.
+OpenMode OhneAnlegen(OpenMode mode) {
+    return mode == OpenMode::ReadSharedCreate ? OpenMode::ReadShared : mode;
+}
+
+int64_t AnzahlAusLaenge(int64_t laenge) { return (laenge + SatzLaenge - 1) / SatzLaenge; }
 
 // The stretch of bytes with `satz`, which lies right behind it, added.
 std::string_view Verlaengert(std::string_view strecke, std::string_view satz) {
     if (strecke.empty()) return satz;
     return {strecke.data(), strecke.size() + satz.size()};
+}
+
+TSatzInhalt LeseInhalt(FileSystem& fs, Handle h, int64_t r, TSatzBytes& satz) {
+    const bool vorhanden = LeseSatz(fs, h, r, satz) > 0;
+    return TSatzInhalt::Aus(satz, vorhanden);
 }
 
 }  // namespace
@@ -42,113 +59,375 @@ TSatzInhalt TSatzInhalt::Geschrieben(const std::string& kopf, const std::string&
     return {true, KopfText(kopf), NotizText(notizFeld)};
 }
 
-TSatzInhalt LeseInhalt(FileSystem& fs, Handle h, int64_t r) {
-    TSatzBytes satz;
-    const bool vorhanden = LeseSatz(fs, h, r, satz) > 0;
-    return TSatzInhalt::Aus(satz, vorhanden);
+// --- a read-only pass ---
+
+TReadPass::TReadPass(FileSystem& fs, Handle h, int64_t ersterSatz)
+    : fs_(&fs), h_(h), leser_(std::make_unique<TSatzLeser>(fs, h, ersterSatz)) {}
+
+TReadPass::~TReadPass() { Schliessen(); }
+
+TReadPass::TReadPass(TReadPass&& other) noexcept { *this = std::move(other); }
+
+TReadPass& TReadPass::operator=(TReadPass&& other) noexcept {
+    if (this == &other) return *this;
+    Schliessen();
+    fs_ = other.fs_;
+    h_ = other.h_;
+    leser_ = std::move(other.leser_);
+    busy_ = other.busy_;
+    other.h_ = -1;
+    return *this;
 }
 
-Handle OeffneDatenbank(FileSystem& fs, const std::string& datei, OpenMode mode, int wartezeit) {
-    using Clock = std::chrono::steady_clock;
-    const auto grenze = Clock::now() + std::chrono::milliseconds(wartezeit);
+TReadPass TReadPass::Refused(bool belegt) {
+    TReadPass lesung;
+    lesung.busy_ = belegt;
+    return lesung;
+}
+
+void TReadPass::Schliessen() {
+    leser_.reset();
+    if (h_ >= 0) fs_->Close(h_);
+    h_ = -1;
+}
+
+// --- the data file ---
+
+TDatenbank::TDatenbank(FileSystem& fs, int wartezeit) : fs_(fs), wartezeit_(wartezeit) {}
+
+TDatenbank::~TDatenbank() {
+    CloseWriteHandle();
+    Release();
+}
+
+void TDatenbank::SetFile(int kategorie, std::string datei, std::string tempDatei) {
+    if (kategorie == category_ && datei == file_) return;
+    CloseWriteHandle();
+    Release();
+    RecordEditOpen_ = false;
+    EntryChanged_ = false;
+    kind_ = TKind::None;
+    category_ = kategorie;
+    file_ = std::move(datei);
+    tempFile_ = std::move(tempDatei);
+}
+
+void TDatenbank::SetCategoryCheck(std::function<bool(int)> pruefung) {
+    categoryCheck_ = std::move(pruefung);
+}
+
+void TDatenbank::SetWaitDisplay(std::function<void(bool)> anzeige) {
+    waitDisplay_ = std::move(anzeige);
+}
+
+bool TDatenbank::CategoryHeld() const {
+    return !categoryCheck_ || categoryCheck_(category_);
+}
+
+bool TDatenbank::ChangedElsewhere() {
+    return reloadDue_ || fs_.Stamp(file_) != DataFileAge_;
+}
+
+// Each try opens by the name: a file that a delete elsewhere replaced between the open and
+// the open's share lock is not the category's file any more, and is opened again.
+Handle TDatenbank::Open(OpenMode mode, int warte) {
+    const auto beginn = Clock::now();
+    const auto grenze = beginn + std::chrono::milliseconds(warte);
+    const auto anzeigeAb = beginn + std::chrono::milliseconds(wartezeit_);
+    bool angezeigt = false;
+    int versuche = 0;
+    Handle h = -1;
     for (;;) {
-        const Handle h = fs.Open(datei, mode);
-        if (h != -EBUSY || Clock::now() >= grenze) return h;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        OpenMode modus = mode;
+        if (Erzeugt(mode) && !fs_.Stamp(file_).exists && !CategoryHeld()) {
+            if (mode == OpenMode::WriteSharedCreate) {
+                h = -ENOENT;
+                break;
+            }
+            modus = OhneAnlegen(mode);
+        }
+        h = fs_.Open(file_, modus);
+        if (h >= 0) {
+            if (fs_.NamesOpenFile(file_, h)) break;
+            fs_.Close(h);
+            h = -ESTALE;
+            if (++versuche < kTries) continue;
+            break;
+        }
+        const auto jetzt = Clock::now();
+        if (h != -EBUSY || jetzt >= grenze) break;
+        if (!angezeigt && jetzt >= anzeigeAb && waitDisplay_) {
+            waitDisplay_(true);
+            angezeigt = true;
+        }
+        std::this_thread::sleep_for(kWaitStep);
     }
+    if (angezeigt) waitDisplay_(false);
+    return h;
 }
 
-TSatzInhalt LeseInhalt(FileSystem& fs, const std::string& datei, int64_t r, int wartezeit) {
-    const Handle h = OeffneDatenbank(fs, datei, OpenMode::ReadShared, wartezeit);
-    if (h < 0) return {};
-    TSatzInhalt inhalt = LeseInhalt(fs, h, r);
-    fs.Close(h);
-    return inhalt;
-}
-
-int64_t Satzanzahl(FileSystem& fs, Handle h) {
-    const int64_t laenge = fs.Size(h);
-    if (laenge < 0) return -1;
-    return (laenge + SatzLaenge - 1) / SatzLaenge;
-}
-
-int64_t SperrByte(int64_t r) { return r * SatzLaenge + (SatzLaenge - EndeLaenge); }
-
-bool SperreSatz(FileSystem& fs, Handle h, int64_t r, int wartezeit) {
-    return h >= 0 && fs.Lock(h, SperrByte(r), EndeLaenge, wartezeit);
-}
-
-void EntsperreSatz(FileSystem& fs, Handle h, int64_t r) {
-    if (h >= 0) fs.Unlock(h, SperrByte(r), EndeLaenge);
-}
-
-bool SchreibWacheNehmen(FileSystem& fs, Handle h, int wartezeit) {
-    return h >= 0 && fs.Lock(h, kSchreibWache, 1, wartezeit);
-}
-
-void SchreibWacheFreigeben(FileSystem& fs, Handle h) {
-    if (h >= 0) fs.Unlock(h, kSchreibWache, 1);
-}
-
-int64_t AnhangBeginnen(FileSystem& fs, Handle h, int wartezeit) {
-    if (!SchreibWacheNehmen(fs, h, wartezeit)) return -1;
-    const int64_t anzahl = Satzanzahl(fs, h);
-    if (anzahl < 0) SchreibWacheFreigeben(fs, h);
-    return anzahl;
-}
-
-TEigeneAenderung SchreibeEigenenSatz(FileSystem& fs, Handle h, const std::string& datei, int64_t r,
-                                     const std::string& kopf, const std::string& notizFeld,
-                                     int wartezeit) {
-    TEigeneAenderung aenderung;
-    if (!SchreibWacheNehmen(fs, h, wartezeit)) return aenderung;
-    aenderung.Vorher = fs.Stamp(datei);
-    aenderung.Geschrieben = SchreibeSatz(fs, h, r, kopf, notizFeld);
-    aenderung.Nachher = fs.Stamp(datei);
-    SchreibWacheFreigeben(fs, h);
-    return aenderung;
-}
-
-void NachEigenerAenderung(FileStamp& gemerkt, const TEigeneAenderung& aenderung) {
-    if (gemerkt == aenderung.Vorher) gemerkt = aenderung.Nachher;
-}
-
-// --- the delete ---
-
-TLoeschung::TLoeschung(FileSystem& fs, std::string datei, std::string tempPrefix)
-    : fs_(fs), datei_(std::move(datei)), tempPrefix_(std::move(tempPrefix)) {}
-
-TLoeschung::~TLoeschung() { Schliessen(); }
-
-bool TLoeschung::Test(int wartezeit) {
-    Schliessen();
-    h_ = fs_.Open(datei_, OpenMode::WriteExclusive);
-    if (h_ < 0) return false;
-    if (fs_.Lock(h_, 0, kLoeschBereich, wartezeit)) return true;
-    Schliessen();
+bool TDatenbank::StillTheFile(Handle& h, OpenMode mode) {
+    if (fs_.NamesOpenFile(file_, h)) return true;
+    fs_.Close(h);
+    h = Open(mode, wartezeit_);
     return false;
 }
 
-bool TLoeschung::SatzIst(int64_t r, const TSatzInhalt& gesehen) {
-    return h_ >= 0 && LeseInhalt(fs_, h_, r) == gesehen;
+// --- reading ---
+
+TReadPass TDatenbank::Load(int langeWartezeit) {
+    // Taken before the open: a change made while the list loads counts as one.
+    FileStamp stempel = fs_.Stamp(file_);
+    const Handle h = Open(OpenMode::ReadSharedCreate, langeWartezeit);
+    reloadDue_ = h == -EBUSY;
+    if (reloadDue_) return TReadPass::Refused(true);
+    // A file the open just created: its stamp, still before anything is read, is the one the
+    // list shows.
+    if (!stempel.exists) stempel = fs_.Stamp(file_);
+    DataFileAge_ = stempel;
+    if (h < 0) return TReadPass::Refused(false);
+    return TReadPass(fs_, h, 0);
 }
 
-bool TLoeschung::Markieren(int64_t r) {
+TReadPass TDatenbank::Read(int64_t ersterSatz, int langeWartezeit) {
+    const Handle h = Open(OpenMode::ReadShared, langeWartezeit);
+    if (h < 0) return TReadPass::Refused(h == -EBUSY);
+    return TReadPass(fs_, h, ersterSatz);
+}
+
+TSatzInhalt TDatenbank::Content(int64_t r, TSatzBytes* bytes) {
     TSatzBytes satz;
-    if (LeseSatz(fs_, h_, r, satz) <= 0) return false;
+    const Handle h = Open(OpenMode::ReadShared, wartezeit_);
+    if (h < 0) {
+        if (bytes) *bytes = {};
+        return {};
+    }
+    TSatzInhalt inhalt = LeseInhalt(fs_, h, r, satz);
+    fs_.Close(h);
+    if (bytes) *bytes = std::move(satz);
+    return inhalt;
+}
+
+int64_t TDatenbank::RecordCount() {
+    const Handle h = Open(OpenMode::ReadSharedCreate, wartezeit_);
+    if (h < 0) return 0;
+    const int64_t laenge = fs_.Size(h);
+    fs_.Close(h);
+    return laenge < 0 ? 0 : AnzahlAusLaenge(laenge);
+}
+
+// --- the record edit ---
+
+void TDatenbank::BeginEdit(int64_t r, const TSatzInhalt& gezeigt) {
+    CloseWriteHandle();
+    kind_ = TKind::Record;
+    record_ = r;
+    EntryChanged_ = false;
+    WriteHandle_ = Open(OpenMode::WriteSharedCreate, wartezeit_);
+    GotRecordLock_ = WriteHandle_ >= 0 && LockRecord(gezeigt);
+    RecordEditOpen_ = true;
+}
+
+bool TDatenbank::LockRecord(const TSatzInhalt& gezeigt) {
+    for (int versuch = 0; versuch < kTries; ++versuch) {
+        if (!fs_.Lock(WriteHandle_, LockByte(record_), EndeLaenge, wartezeit_)) return false;
+        if (!StillTheFile(WriteHandle_, OpenMode::WriteSharedCreate)) {
+            if (WriteHandle_ < 0) return false;
+            continue;
+        }
+        // The lock may have come after a wait, or the change came within the same stamp step:
+        // the editors may show an older version than the file now holds. A record that a
+        // delete marked is no entry any more. Nothing typed on such a copy may be written.
+        TSatzBytes bytes;
+        const TSatzInhalt jetzt = Content(record_, &bytes);
+        if (jetzt == gezeigt && !IstLoeschMarkiert(bytes.Kopf)) return true;
+        fs_.Unlock(WriteHandle_, LockByte(record_), EndeLaenge);
+        return false;
+    }
+    return false;
+}
+
+void TDatenbank::BeginAppend(bool halten) {
+    CloseWriteHandle();
+    kind_ = TKind::Append;
+    holdAppend_ = halten;
+    EntryChanged_ = false;
+    GotRecordLock_ = false;
+    if (CategoryHeld()) {
+        WriteHandle_ = Open(OpenMode::WriteSharedCreate, wartezeit_);
+        GotRecordLock_ = WriteHandle_ >= 0 && LockAppend();
+    }
+    RecordEditOpen_ = true;
+}
+
+// The new record's place is the file's real end, counted under the write guard, which stays
+// held until the record was written: no other append and no delete comes between.
+bool TDatenbank::LockAppend() {
+    for (int versuch = 0; versuch < kTries; ++versuch) {
+        if (!fs_.Lock(WriteHandle_, kWriteGuard, 1, wartezeit_)) return false;
+        if (!StillTheFile(WriteHandle_, OpenMode::WriteSharedCreate)) {
+            if (WriteHandle_ < 0) return false;
+            continue;
+        }
+        oldLength_ = fs_.Size(WriteHandle_);
+        if (oldLength_ < 0) break;
+        TargetRecordCount_ = AnzahlAusLaenge(oldLength_);
+        if (fs_.Lock(WriteHandle_, LockByte(TargetRecordCount_), EndeLaenge, wartezeit_)) {
+            return true;
+        }
+        break;
+    }
+    if (WriteHandle_ >= 0) fs_.Unlock(WriteHandle_, kWriteGuard, 1);
+    return false;
+}
+
+bool TDatenbank::Change() {
+    EntryChanged_ = true;
+    if (GotRecordLock_) return true;
+    EntryChanged_ = false;
+    CloseWriteHandle();
+    return false;
+}
+
+TEigeneAenderung TDatenbank::Write(const std::string& kopf, const std::string& notizFeld) {
+    if (!GotRecordLock_ || WriteHandle_ < 0 || !CategoryHeld()) return {};
+    if (kind_ == TKind::Append) return WriteAppend(kopf, notizFeld);
+    return WriteRecord(kopf, notizFeld);
+}
+
+TEigeneAenderung TDatenbank::WriteRecord(const std::string& kopf, const std::string& notizFeld) {
+    TEigeneAenderung aenderung;
+    if (!fs_.Lock(WriteHandle_, kWriteGuard, 1, wartezeit_)) return aenderung;
+    // The share lock of the open keeps a delete elsewhere out while the edit runs, so the name
+    // still names the file; on a file system that broke that, nothing is written.
+    if (!fs_.NamesOpenFile(file_, WriteHandle_)) {
+        fs_.Unlock(WriteHandle_, kWriteGuard, 1);
+        return aenderung;
+    }
+    aenderung.Satz = record_;
+    aenderung.Vorher = fs_.Stamp(file_);
+    aenderung.Geschrieben =
+        SchreibeSatz(fs_, WriteHandle_, record_, kopf, notizFeld) && fs_.Flush(WriteHandle_);
+    aenderung.Nachher = fs_.Stamp(file_);
+    fs_.Unlock(WriteHandle_, kWriteGuard, 1);
+    if (aenderung.Geschrieben) AfterOwnChange(aenderung);
+    return aenderung;
+}
+
+// Inside the guard that BeginAppend took. A record that did not reach the disk whole is
+// cut off again, so the file never keeps a piece of it.
+TEigeneAenderung TDatenbank::WriteAppend(const std::string& kopf,
+                                             const std::string& notizFeld) {
+    TEigeneAenderung aenderung;
+    aenderung.Satz = TargetRecordCount_;
+    aenderung.Vorher = fs_.Stamp(file_);
+    aenderung.Geschrieben = fs_.NamesOpenFile(file_, WriteHandle_) &&
+                            SchreibeSatz(fs_, WriteHandle_, TargetRecordCount_, kopf, notizFeld) &&
+                            fs_.Flush(WriteHandle_);
+    if (!aenderung.Geschrieben && fs_.Truncate(WriteHandle_, oldLength_)) {
+        fs_.Flush(WriteHandle_);
+    }
+    aenderung.Nachher = fs_.Stamp(file_);
+    appendHeld_ = aenderung.Geschrieben && holdAppend_;
+    if (!appendHeld_) ReleaseAppend();
+    if (aenderung.Geschrieben) AfterOwnChange(aenderung);
+    return aenderung;
+}
+
+void TDatenbank::ReleaseAppend() {
+    if (WriteHandle_ < 0) return;
+    fs_.Unlock(WriteHandle_, LockByte(TargetRecordCount_), EndeLaenge);
+    fs_.Unlock(WriteHandle_, kWriteGuard, 1);
+}
+
+void TDatenbank::EndEdit() {
+    EntryChanged_ = false;
+    RecordEditOpen_ = false;
+    if (appendHeld_) return;
+    CloseWriteHandle();
+    kind_ = TKind::None;
+}
+
+bool TDatenbank::EndHeldAppend(bool behalten) {
+    if (!appendHeld_) return true;
+    appendHeld_ = false;
+    bool ok = true;
+    if (!behalten) {
+        ok = fs_.Truncate(WriteHandle_, oldLength_) && fs_.Flush(WriteHandle_);
+    }
+    CloseWriteHandle();
+    kind_ = TKind::None;
+    return ok;
+}
+
+// The close releases the locks as well, so a failed release does not matter.
+void TDatenbank::CloseWriteHandle() {
+    appendHeld_ = false;
+    if (WriteHandle_ < 0) return;
+    if (kind_ == TKind::Record) fs_.Unlock(WriteHandle_, LockByte(record_), EndeLaenge);
+    if (kind_ == TKind::Append) ReleaseAppend();
+    fs_.Close(WriteHandle_);
+    WriteHandle_ = -1;
+}
+
+void TDatenbank::AfterOwnChange(const TEigeneAenderung& aenderung) {
+    if (DataFileAge_ == aenderung.Vorher) DataFileAge_ = aenderung.Nachher;
+}
+
+// --- delete, move and removal ---
+
+bool TDatenbank::Hold() {
+    Release();
+    const auto grenze = Clock::now() + std::chrono::milliseconds(wartezeit_);
+    for (int versuche = 0; versuche < kTries;) {
+        hold_ = fs_.Open(file_, OpenMode::WriteExclusive);
+        if (hold_ == -EBUSY && Clock::now() < grenze) {
+            std::this_thread::sleep_for(kWaitStep);
+            continue;
+        }
+        if (hold_ < 0) break;
+        if (fs_.NamesOpenFile(file_, hold_)) {
+            if (fs_.Lock(hold_, 0, kDeleteRange, wartezeit_)) return true;
+            break;
+        }
+        // A delete elsewhere replaced the file between the open and its hold.
+        fs_.Close(hold_);
+        ++versuche;
+    }
+    Release();
+    return false;
+}
+
+bool TDatenbank::RecordIs(int64_t r, const TSatzInhalt& gesehen) {
+    TSatzBytes satz;
+    return hold_ >= 0 && LeseInhalt(fs_, hold_, r, satz) == gesehen;
+}
+
+bool TDatenbank::Mark(int64_t r, TSatzBytes& satz) {
+    if (LeseSatz(fs_, hold_, r, satz) <= 0) return false;
     std::string kopf = satz.Kopf;
     kopf.resize(KopfLaenge, ' ');
     const std::string marke = LoeschMarke();
     kopf.replace(0, marke.size(), marke);
-    return SchreibeSatz(fs_, h_, r, kopf, NotizFeld(NotizText(satz.Notiz)));
+    return SchreibeSatz(fs_, hold_, r, kopf, NotizFeld(NotizText(satz.Notiz)));
+}
+
+// The record as it was before its mark, so that a delete that could not finish leaves the
+// entry as the user saw it.
+void TDatenbank::Unmark(int64_t r, const TSatzBytes& satz) {
+    std::string kopf = satz.Kopf;
+    kopf.resize(KopfLaenge, ' ');
+    std::string notiz = satz.Notiz;
+    notiz.resize(NotizLaenge, '\0');
+    if (SchreibeSatz(fs_, hold_, r, kopf, notiz)) fs_.Flush(hold_);
 }
 
 // Copies the records to `ziel`, leaving out the marked ones: each stretch of unmarked records
 // that lie one after another in the reader's block goes out in one write, straight from the
 // block. An incomplete last record is copied as read. A failed read is a failure, not the end:
 // the copy would lack every record behind it.
-bool TLoeschung::KopiereUnmarkierte(Handle ziel) {
-    TSatzLeser leser(fs_, h_);
+bool TDatenbank::CopyUnmarked(Handle ziel) {
+    TSatzLeser leser(fs_, hold_);
     std::string_view strecke;
     while (leser.Naechster()) {
         if (IstLoeschMarkiert(leser.Kopf())) {
@@ -166,33 +445,64 @@ bool TLoeschung::KopiereUnmarkierte(Handle ziel) {
     return !leser.Fehlgeschlagen();
 }
 
-TEigeneAenderung TLoeschung::Entfernen(int64_t r) {
-    TEigeneAenderung aenderung;
-    if (h_ < 0) return aenderung;
-    aenderung.Vorher = fs_.Stamp(datei_);
-    if (!Markieren(r)) return aenderung;
+// Under the hold nobody else compacts this category, so every temporary file of its
+// compaction is one that an interrupted delete left behind.
+void TDatenbank::RemoveLeftovers() {
+    for (const std::string& rest : fs_.List(tempFile_ + ".")) fs_.Delete(rest);
+}
 
-    std::string temp;
-    const Handle ziel = fs_.CreateTemporary(tempPrefix_, temp);
-    if (ziel < 0) return aenderung;
-    const bool kopiert = KopiereUnmarkierte(ziel) && fs_.Flush(ziel);
-    fs_.Close(ziel);
-    // The copy's stamp stays the file's once it has taken its place; taken now, before anybody
-    // else can open it.
-    aenderung.Nachher = fs_.Stamp(temp);
-    if (kopiert && fs_.Replace(temp, datei_)) {
-        aenderung.Geschrieben = true;
+TEigeneAenderung TDatenbank::Remove(int64_t r, bool unmarkOnFailure) {
+    TEigeneAenderung aenderung;
+    if (hold_ < 0) return aenderung;
+    aenderung.Satz = r;
+    aenderung.Vorher = fs_.Stamp(file_);
+    RemoveLeftovers();
+    TSatzBytes satz;
+    if (!Mark(r, satz)) {
+        Release();
         return aenderung;
     }
-    fs_.Delete(temp);
+    std::string temp;
+    const Handle ziel = fs_.CreateTemporary(tempFile_ + ".", temp);
+    bool kopiert = ziel >= 0 && CopyUnmarked(ziel) && fs_.Flush(ziel);
+    if (ziel >= 0) fs_.Close(ziel);
+    // The copy's stamp stays the file's once it has taken its place; taken now, before anybody
+    // else can open it.
+    if (kopiert) aenderung.Nachher = fs_.Stamp(temp);
+    aenderung.Geschrieben = kopiert && fs_.Replace(temp, file_);
+    if (!aenderung.Geschrieben) {
+        if (ziel >= 0) fs_.Delete(temp);
+        if (unmarkOnFailure) Unmark(r, satz);
+    }
+    Release();
     return aenderung;
 }
 
-void TLoeschung::Schliessen() {
-    if (h_ < 0) return;
-    fs_.Unlock(h_, 0, kLoeschBereich);
-    fs_.Close(h_);
-    h_ = -1;
+void TDatenbank::Release() {
+    if (hold_ < 0) return;
+    fs_.Unlock(hold_, 0, kDeleteRange);
+    fs_.Close(hold_);
+    hold_ = -1;
+}
+
+bool TDatenbank::RemoveFile(const std::function<bool()>& nochEntfernen) {
+    if (!fs_.Stamp(file_).exists) return true;
+    if (!Hold()) return false;
+    if (nochEntfernen && !nochEntfernen()) {
+        Release();
+        return false;
+    }
+    RemoveLeftovers();
+    const bool entfernt = fs_.Delete(file_);
+    Release();
+    return entfernt;
+}
+
+TReadPass ReadDataFile(FileSystem& fs, const std::string& datei, int64_t ersterSatz,
+                      int wartezeit, int langeWartezeit) {
+    TDatenbank datenbank(fs, wartezeit);
+    datenbank.SetFile(-1, datei, "");
+    return datenbank.Read(ersterSatz, langeWartezeit);
 }
 
 }  // namespace quillox

@@ -1,27 +1,47 @@
 #pragma once
-// The data-file protocol: what every workstation relies on about a category's data file,
-// in one place.
+// The data file of one category (`Datenbank`) as one object: it owns the file's name, the
+// stamp the list was loaded at, the handle of an open record edit and the edit's state, and it
+// does every step that several workstations rely on, in the one order that keeps them safe.
+// The handlers keep their steps and call it; none of them touches a handle, an offset, a lock
+// byte or a stamp. The lock bytes are in lock_bytes.h.
 //
-// - A record being edited is protected by the lock on its end byte (`SperreSatz`), held by the
-//   workstation that edits it from the moment the editor is entered until it is left.
-// - Every write into a data file happens under the write guard, a lock on a reserved byte far
-//   beyond any record (`SchreibWacheNehmen`). An append counts the file's real records and writes
-//   the new one inside the guard, so two appends never land on the same record and none leaves a
-//   hole. The stamps an own write takes just before and just after itself are taken inside the
-//   guard as well, so nobody else's write can hide between them (`NachEigenerAenderung`).
-// - A delete holds the file exclusively from its test until the compacted copy has taken the
-//   file's place (`TLoeschung`): nobody else can open the file in the meantime, so their saves
-//   and adds fail visibly instead of going into a file that is about to be replaced.
-// - A command acts on the entry the user saw: before it changes a record it reads the record
-//   again and compares it with what was shown (`TSatzInhalt`).
+// The rules, each kept here for every operation:
+//
+// 1. Identity: after every open, and before anything is written, the handle is checked to be
+//    the file the name names now (device and inode). When a delete elsewhere replaced the file
+//    between the open and its first lock, the file is opened again and the step retried, so
+//    nothing ever goes into a file that is no longer the category's.
+// 2. Record lock: an existing record is written only under the lock on its end byte, taken
+//    when its edit begins. Once the lock is granted the record is read again: when it is no
+//    longer what the editors show, or it carries the delete mark, the edit has no lock and its
+//    first change is refused.
+// 3. Write guard: every write happens under the guard. An append counts the file's records
+//    under it and writes at that count, so two appends never land on one record and none
+//    leaves a hole; an append that could not be written whole is cut back to the old length.
+// 4. Durability: a write is flushed to the disk before it counts as written; a failed flush
+//    is a failed write.
+// 5. Stamps: an own write takes the file's stamps just before and just after itself, inside
+//    the guard; the remembered stamp follows the write only when it was the stamp before, so
+//    a change made elsewhere stays due for a reload.
+// 6. Delete: the file is held exclusively from the test until the compacted copy has taken
+//    its place; nobody else can open it meanwhile. A move holds its source the same way before
+//    it appends the copy, so it is done whole or not at all.
+// 7. Categories: nothing is created or written in a category that the workstation's settings
+//    may no longer hold (the owner's check, `SetCategoryCheck`); the settings dialog
+//    removes a category's file under the delete's hold.
+// 8. Leftovers: a delete removes the temporary files that an interrupted compaction of its
+//    category left, and drops records an interrupted delete marked.
 //
 // Like the file services, nothing here throws; failures come back as results.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/files/file_system.h"
 #include "shared/record_io.h"
+#include "shared/satz_leser.h"
 
 namespace quillox {
 
@@ -39,93 +59,209 @@ struct TSatzInhalt {
     bool operator==(const TSatzInhalt&) const = default;
 };
 
-// Opens a data file; while another workstation holds it for a delete, tries again for up to
-// `wartezeit` ms, as for a record lock (a compaction takes moments, not longer).
-platform::files::Handle OeffneDatenbank(platform::files::FileSystem& fs, const std::string& datei,
-                                        platform::files::OpenMode mode, int wartezeit);
-
-// Reads record r of the file through a handle that may read; a record the file does not have
-// is not `Vorhanden`.
-TSatzInhalt LeseInhalt(platform::files::FileSystem& fs, platform::files::Handle h, int64_t r);
-// The same through an open of its own (reading, sharing allowed, existing file only, waiting
-// up to `wartezeit` ms for a delete elsewhere).
-TSatzInhalt LeseInhalt(platform::files::FileSystem& fs, const std::string& datei, int64_t r,
-                       int wartezeit);
-
-// The number of records of a file: its length divided by the record length, rounded up (an
-// incomplete last record counts). -1 when the length cannot be had.
-int64_t Satzanzahl(platform::files::FileSystem& fs, platform::files::Handle h);
-
-// The byte the lock of record r covers: its end byte.
-int64_t SperrByte(int64_t r);
-// Locks record r's end byte through a handle open for writing, waiting up to `wartezeit` ms.
-bool SperreSatz(platform::files::FileSystem& fs, platform::files::Handle h, int64_t r,
-                int wartezeit);
-void EntsperreSatz(platform::files::FileSystem& fs, platform::files::Handle h, int64_t r);
-
-// The write guard. Taking it again through the same handle changes nothing; releasing it once
-// ends it.
-bool SchreibWacheNehmen(platform::files::FileSystem& fs, platform::files::Handle h,
-                        int wartezeit);
-void SchreibWacheFreigeben(platform::files::FileSystem& fs, platform::files::Handle h);
-
-// Begins an append through a handle open for writing: takes the write guard and gives the
-// number of records the file holds, which is the new record's index. The guard stays held
-// until the record was written (`SchreibeEigenenSatz`) or the append is given up. -1 when the
-// guard could not be had within `wartezeit` ms or the length is unknown (nothing is held then).
-int64_t AnhangBeginnen(platform::files::FileSystem& fs, platform::files::Handle h,
-                       int wartezeit);
-
-// What an own write leaves: whether it wrote the whole record, and the file's stamps just
-// before and just after it, taken while nobody else could write.
+// What an own write leaves: whether it was written whole and flushed, the record it went to,
+// and the file's stamps just before and just after it, taken while nobody else could write.
 struct TEigeneAenderung {
     bool Geschrieben = false;
+    int64_t Satz = -1;
     platform::files::FileStamp Vorher;
     platform::files::FileStamp Nachher;
 };
 
-// Writes record r inside the write guard (taken here when not held already, and released at
-// the end): the stamps, the three writes, the stamps again.
-TEigeneAenderung SchreibeEigenenSatz(platform::files::FileSystem& fs, platform::files::Handle h,
-                                     const std::string& datei, int64_t r, const std::string& kopf,
-                                     const std::string& notizFeld, int wartezeit);
-
-// The remembered stamp of a file after an own change: it becomes the stamp after the change
-// only when it was the stamp before it. When the file had changed elsewhere first, the
-// remembered stamp stays as it was, so the reload that change asks for is still due.
-void NachEigenerAenderung(platform::files::FileStamp& gemerkt, const TEigeneAenderung& aenderung);
-
-// A delete: the data file held exclusively from the test until the compacted copy has taken
-// its place. Closing (or the destructor) lets the others in again.
-class TLoeschung {
+// One read-only pass over a data file, front to back through the sequential reader; the file
+// is closed when the pass goes. A pass whose file could not be opened has no records.
+class TReadPass {
 public:
-    TLoeschung(platform::files::FileSystem& fs, std::string datei, std::string tempPrefix);
-    ~TLoeschung();
-    TLoeschung(const TLoeschung&) = delete;
-    TLoeschung& operator=(const TLoeschung&) = delete;
+    TReadPass() = default;
+    TReadPass(platform::files::FileSystem& fs, platform::files::Handle h, int64_t ersterSatz);
+    ~TReadPass();
+    TReadPass(TReadPass&& other) noexcept;
+    TReadPass& operator=(TReadPass&& other) noexcept;
 
-    // The exclusive test: an open that denies the others reading and writing, and the lock
-    // over the record range through it, waiting up to `wartezeit` ms. Passes when nobody else
-    // has the file open; the file then stays held.
-    bool Test(int wartezeit);
-    // Whether record r is still the one the user saw.
-    bool SatzIst(int64_t r, const TSatzInhalt& gesehen);
-    // Marks record r as deleted, copies every unmarked record into a new temporary file and
-    // puts the copy in the file's place in one step. When anything fails, the data file keeps
-    // all its records (the marked one included, which the next delete drops) and no
-    // temporary file is left. The stamps are those of the file before the delete and of the
-    // compacted copy.
-    TEigeneAenderung Entfernen(int64_t r);
-    void Schliessen();
+    bool IsOpen() const { return h_ >= 0; }
+    // A delete elsewhere held the file longer than the open waited: the file was not read.
+    bool Busy() const { return busy_; }
+    // The next record (see TSatzLeser); false at once when the file was not opened.
+    bool Next() { return leser_ && leser_->Naechster(); }
+    const TSatzLeser& Reader() const { return *leser_; }
+    bool Failed() const { return leser_ && leser_->Fehlgeschlagen(); }
+
+    static TReadPass Refused(bool belegt);
 
 private:
-    bool Markieren(int64_t r);
-    bool KopiereUnmarkierte(platform::files::Handle ziel);
+    void Schliessen();
+
+    platform::files::FileSystem* fs_ = nullptr;
+    platform::files::Handle h_ = -1;
+    std::unique_ptr<TSatzLeser> leser_;
+    bool busy_ = false;
+};
+
+class TDatenbank {
+public:
+    // `wartezeit`: the longest wait of a lock request, and of an open while a delete elsewhere
+    // holds the file, in milliseconds (LockZeit).
+    TDatenbank(platform::files::FileSystem& fs, int wartezeit);
+    // Ends an open edit and gives up a hold, as the end of the process would.
+    ~TDatenbank();
+    TDatenbank(const TDatenbank&) = delete;
+    TDatenbank& operator=(const TDatenbank&) = delete;
+
+    // --- the file ---
+
+    // Names the file: category `kategorie`'s data file `datei` and its compaction's temporary
+    // file `tempDatei`. An open edit or hold ends first. The remembered stamp is kept until the
+    // next load: a file that was never loaded counts as changed.
+    void SetFile(int kategorie, std::string datei, std::string tempDatei);
+    int Category() const { return category_; }
+    const std::string& DataFileName() const { return file_; }
+    // The owner's check whether its settings still hold category `kategorie` as it shows it;
+    // asked before a data file is created and before anything is written. Without one, every
+    // category is held.
+    void SetCategoryCheck(std::function<bool(int kategorie)> pruefung);
+    // Shown while an open waits for a delete elsewhere longer than `wartezeit` (true), and
+    // when the wait ends (false).
+    void SetWaitDisplay(std::function<void(bool wartet)> anzeige);
+
+    // --- change detection ---
+
+    // Whether the file's stamp differs from the one the list was loaded at (or an own write
+    // brought it to): another workstation changed the file.
+    bool ChangedElsewhere();
+    // The last load did not read the whole file (a read failed): the next check finds a
+    // change, until a load succeeds.
+    void ReloadDue() { reloadDue_ = true; }
+    const platform::files::FileStamp& DataFileAge() const { return DataFileAge_; }
+
+    // --- reading ---
+
+    // The list load: a pass over the whole file; the stamp taken before the open becomes the
+    // remembered one. A missing file is created empty when the category is still held. While a
+    // delete elsewhere holds the file, waits for it (with the wait display after `wartezeit`)
+    // up to `langeWartezeit` ms; a pass that is still `Belegt` then leaves the remembered stamp
+    // as it was, so the next check tries again.
+    TReadPass Load(int langeWartezeit);
+    // A read-only pass from record `ersterSatz` on over an existing file (the scans), waiting
+    // like the load.
+    TReadPass Read(int64_t ersterSatz, int langeWartezeit);
+    // Record r as the file holds it now (open, read, close); not `Vorhanden` when the file or
+    // the record is not there. `bytes`, when given, gets the record's bytes.
+    TSatzInhalt Content(int64_t r, TSatzBytes* bytes = nullptr);
+    // The number of records the file holds now, from its length; 0 for a missing file, and a
+    // missing file of a held category is created (a copy's first count of its target).
+    int64_t RecordCount();
+
+    // --- the record edit ---
+
+    bool RecordEditOpen() const { return RecordEditOpen_; }
+    bool GotRecordLock() const { return GotRecordLock_; }
+    bool EntryChanged() const { return EntryChanged_; }
+    bool AppendMode() const { return kind_ == TKind::Append; }
+    // The new record's index during an append edit.
+    int64_t TargetRecordCount() const { return TargetRecordCount_; }
+
+    // Begins the edit of record r, which the editors show as `gezeigt`: opens the file for
+    // writing and locks the record (rules 1 and 2). GotRecordLock tells whether the edit may
+    // write; the edit is open either way.
+    void BeginEdit(int64_t r, const TSatzInhalt& gezeigt);
+    // Begins an append edit: opens the file for writing, takes the guard and locks the new
+    // record's end byte at the file's real end (TargetRecordCount). `halten`: the append is
+    // part of a move, and its locks stay held after the write until EndHeldAppend.
+    void BeginAppend(bool halten = false);
+    // A change of the entry in the editors: true when the edit holds its lock. A change without
+    // the lock is refused: the file is closed, the edit stays open until it ends.
+    bool Change();
+    // Writes the edit's record (the head's 128 bytes and the note's 1595) under the guard and
+    // flushes it (rules 1, 3, 4, 5). An append goes to TargetRecordCount and is cut back when it
+    // was not written whole. The remembered stamp follows the own write as rule 5 says (not
+    // for an append to another category's file, which is not the list's).
+    TEigeneAenderung Write(const std::string& kopf, const std::string& notizFeld);
+    // Ends the edit: releases the lock and closes the file. An append held for a move stays
+    // held until EndHeldAppend.
+    void EndEdit();
+    // The end of a held append: kept (`behalten`) or cut back to the file's old length, then
+    // the locks are released. False when the cut failed.
+    bool EndHeldAppend(bool behalten);
+
+    // --- delete, move and removal ---
+
+    // The delete's test: the file held exclusively, nobody else has it open (rule 6). Waits up
+    // to `wartezeit` for the others. True when held.
+    bool Hold();
+    bool Held() const { return hold_ >= 0; }
+    // Under the hold: whether record r is still `gesehen`.
+    bool RecordIs(int64_t r, const TSatzInhalt& gesehen);
+    // Under the hold: marks record r, copies every unmarked record into a new temporary file
+    // and puts it in the file's place in one step (rule 8 for leftovers). When anything fails,
+    // the file keeps all its records: the marked one too, which the next delete drops, or with
+    // `unmarkOnFailure` (a move, which must leave its entry where it was) as it was. The
+    // stamps are those of the file before and of the compacted copy; the remembered stamp
+    // stays (the list shows the file before the delete until it is loaded again, and the
+    // compaction may also have dropped records marked earlier). The hold ends with it.
+    TEigeneAenderung Remove(int64_t r, bool unmarkOnFailure = false);
+    // Ends the hold without a change.
+    void Release();
+    // The remembered stamp after an own change that the list has not been loaded for (a
+    // delete): rule 5.
+    void AfterOwnChange(const TEigeneAenderung& aenderung);
+    // The settings dialog's removal of the category: the file is held as for a delete and then
+    // deleted, with the leftovers of its compactions, provided `nochEntfernen` (asked under the
+    // hold) still says so. True when no file of the category is left; a missing file is
+    // removed already.
+    bool RemoveFile(const std::function<bool()>& nochEntfernen = {});
+
+private:
+    enum class TKind { None, Record, Append };
+
+    // Opens the file in `mode` as its name names it now, waiting up to `warte` ms while a
+    // delete elsewhere holds it (rule 1). Creates a missing file only for the modes that create
+    // and only for a category that is held.
+    platform::files::Handle Open(platform::files::OpenMode mode, int warte);
+    // Whether the handle is still the file the name names; when not, it is opened again (mode
+    // as before), the handle replaced, and false returned so that the step is retried.
+    bool StillTheFile(platform::files::Handle& h, platform::files::OpenMode mode);
+    bool CategoryHeld() const;
+    void CloseWriteHandle();
+    // The locks of a record edit and of an append, on the handle as its name names it.
+    bool LockRecord(const TSatzInhalt& gezeigt);
+    bool LockAppend();
+    TEigeneAenderung WriteRecord(const std::string& kopf, const std::string& notizFeld);
+    TEigeneAenderung WriteAppend(const std::string& kopf, const std::string& notizFeld);
+    void ReleaseAppend();
+    bool Mark(int64_t r, TSatzBytes& satz);
+    void Unmark(int64_t r, const TSatzBytes& satz);
+    bool CopyUnmarked(platform::files::Handle ziel);
+    void RemoveLeftovers();
 
     platform::files::FileSystem& fs_;
-    std::string datei_;
-    std::string tempPrefix_;
-    platform::files::Handle h_ = -1;
+    const int wartezeit_;
+    int category_ = -1;
+    std::string file_;
+    std::string tempFile_;
+    std::function<bool(int)> categoryCheck_;
+    std::function<void(bool)> waitDisplay_;
+    platform::files::FileStamp DataFileAge_;
+    bool reloadDue_ = false;
+
+    // The record edit.
+    platform::files::Handle WriteHandle_ = -1;
+    TKind kind_ = TKind::None;
+    bool RecordEditOpen_ = false;
+    bool GotRecordLock_ = false;
+    bool EntryChanged_ = false;
+    int64_t record_ = -1;  // the record a record edit locks
+    int64_t TargetRecordCount_ = 0;
+    int64_t oldLength_ = 0;  // the file's length before an append
+    bool holdAppend_ = false;
+    bool appendHeld_ = false;  // a held append was written and waits for its end
+
+    // The delete's hold.
+    platform::files::Handle hold_ = -1;
 };
+
+// The same for a file that is no category's current one (the search and the selection scan
+// other categories): a read-only pass over `datei` from record `ersterSatz` on.
+TReadPass ReadDataFile(platform::files::FileSystem& fs, const std::string& datei,
+                      int64_t ersterSatz, int wartezeit, int langeWartezeit);
 
 }  // namespace quillox

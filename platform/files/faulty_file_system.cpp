@@ -168,6 +168,16 @@ bool FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
     return Passes(Op::Rename, from, to) && disk_.Rename(from, to);
 }
 
+bool FaultyFileSystem::NamesOpenFile(const std::string& path, Handle h) {
+    if (!Passes(Op::NamesOpenFile, path)) return false;
+    return disk_.NamesOpenFile(path, h);
+}
+
+std::vector<std::string> FaultyFileSystem::List(const std::string& prefix) {
+    if (!Passes(Op::List, prefix)) return {};
+    return disk_.List(prefix);
+}
+
 std::string FaultyFileSystem::Resolve(const std::string& path) {
     if (!Survives()) return "";
     return disk_.Resolve(path);

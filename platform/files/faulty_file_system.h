@@ -25,8 +25,8 @@ namespace platform::files {
 class FaultyFileSystem final : public FileSystem {
 public:
     enum class Op {
-        Open, Read, Write, Seek, Size, Truncate, Flush, Lock, Unlock, Stamp, Delete, Rename,
-        Replace
+        Open, Read, Write, Seek, Size, Truncate, Flush, Lock, Unlock, Stamp, NamesOpenFile, List,
+        Delete, Rename, Replace
     };
 
     // The error an injected open failure returns, negated, unless the fault names another.
@@ -65,6 +65,9 @@ public:
     bool Lock(Handle h, int64_t offset, int64_t length, int waitMs) override;
     bool Unlock(Handle h, int64_t offset, int64_t length) override;
     FileStamp Stamp(const std::string& path) override;
+    // A failed call: the path names another file; a failed list: none.
+    bool NamesOpenFile(const std::string& path, Handle h) override;
+    std::vector<std::string> List(const std::string& prefix) override;
     bool Delete(const std::string& path) override;
     bool Rename(const std::string& from, const std::string& to) override;
     // Passed on; after the crash "" (nothing may be followed any more).

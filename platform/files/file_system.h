@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform::files {
 
@@ -84,6 +85,13 @@ public:
     virtual bool Unlock(Handle h, int64_t offset, int64_t length) = 0;
 
     virtual FileStamp Stamp(const std::string& path) = 0;
+    // Whether `path` names, now, the very file that `h` has open (the same device and inode,
+    // every link on the way followed). False when it names nothing or another file (the file
+    // was replaced under its name since the open), and for a handle that is none.
+    virtual bool NamesOpenFile(const std::string& path, Handle h) = 0;
+    // The paths of the entries in the directory of `prefix` whose names begin with the last
+    // part of `prefix`, in no particular order; none when the directory cannot be read.
+    virtual std::vector<std::string> List(const std::string& prefix) = 0;
     virtual bool Delete(const std::string& path) = 0;
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     // The file that `path` stands for: every link on the way followed, as Replace follows

@@ -292,6 +292,26 @@ FileStamp PosixFileSystem::Stamp(const std::string& path) {
     return stamp;
 }
 
+bool PosixFileSystem::NamesOpenFile(const std::string& path, Handle h) {
+    if (!ModeOf(h)) return false;
+    struct stat named {};
+    struct stat opened {};
+    return ::stat(path.c_str(), &named) == 0 && fstat(h, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+std::vector<std::string> PosixFileSystem::List(const std::string& prefix) {
+    const std::filesystem::path pattern(prefix);
+    const std::string start = pattern.filename().string();
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(DirectoryOf(prefix), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(start, 0) == 0) paths.push_back((pattern.parent_path() / name).string());
+    }
+    return paths;
+}
+
 bool PosixFileSystem::Delete(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool PosixFileSystem::Rename(const std::string& from, const std::string& to) {

@@ -51,6 +51,8 @@ public:
     // from its coarse clock (a few milliseconds on ext4), so a second write of the same size
     // within the same tick leaves the stamp as it was; a write one tick later changes it.
     FileStamp Stamp(const std::string& path) override;
+    bool NamesOpenFile(const std::string& path, Handle h) override;
+    std::vector<std::string> List(const std::string& prefix) override;
     bool Delete(const std::string& path) override;
     // Refuses an existing target, as the desktop platform did.
     bool Rename(const std::string& from, const std::string& to) override;

@@ -73,7 +73,7 @@ TEST_F(AddTest, NewEntryIsAppendedSelectedAndReadyForTheNextField) {
         EXPECT_EQ(List().ImageAt(2), c.icon);
         EXPECT_EQ(List().ItemIndex(), 2);
         EXPECT_EQ(U().TabEntryIndex[0], 2);
-        EXPECT_EQ(U().DataFileAge, disk.Stamp(Path(kData)));
+        EXPECT_EQ(U().Datenbank.DataFileAge(), disk.Stamp(Path(kData)));
         // Shown in the editors, with the previous entry's note gone.
         EXPECT_EQ(Haupt().Edit1->Text(), "Hammer");
         EXPECT_EQ(Haupt().Edit3->Text(), c.edit3);
@@ -82,10 +82,10 @@ TEST_F(AddTest, NewEntryIsAppendedSelectedAndReadyForTheNextField) {
         // The posted focus has arrived and started a record edit on the new entry.
         TControl& next = c.bestell ? static_cast<TControl&>(*Haupt().Edit3) : *Haupt().Memo1;
         EXPECT_TRUE(next.Focused());
-        EXPECT_TRUE(U().RecordEditOpen);
-        EXPECT_TRUE(U().GotRecordLock);
+        EXPECT_TRUE(U().Datenbank.RecordEditOpen());
+        EXPECT_TRUE(U().Datenbank.GotRecordLock());
         EXPECT_TRUE(U().EditorEventsOn);
-        EXPECT_FALSE(U().EntryChanged);
+        EXPECT_FALSE(U().Datenbank.EntryChanged());
         Handle b = disk.Open(Path(kData), OpenMode::WriteSharedCreate);
         EXPECT_FALSE(disk.Lock(b, 2 * SatzLaenge + SatzLaenge - 1, 1, 0));
         disk.Close(b);
@@ -138,7 +138,7 @@ TEST_F(AddTest, CancelledOrEmptyInputChangesNothing) {
         EXPECT_TRUE(List().Focused());
         EXPECT_FALSE(Haupt().AutoSTimer->Running());
         EXPECT_TRUE(Haupt().AutoUPDTimer->Running());
-        EXPECT_FALSE(U().RecordEditOpen);
+        EXPECT_FALSE(U().Datenbank.RecordEditOpen());
     }
 }
 
@@ -206,8 +206,8 @@ TEST_F(AddTest, FailedWriteIsReportedAndLeavesNoLineWithoutRecord) {
         EXPECT_EQ(ReadFile(kData), before);
         EXPECT_EQ(List().Items().Count(), 2);
         EXPECT_TRUE(List().Focused());
-        EXPECT_FALSE(U().RecordEditOpen);
-        EXPECT_LT(U().WriteHandle, 0);
+        EXPECT_FALSE(U().Datenbank.RecordEditOpen());
+        EXPECT_TRUE(OpenNowhereElse(kData));
     }
 }
 
@@ -233,8 +233,8 @@ TEST_F(AddTest, DateStampIsANewLastLineOfTheNote) {
 
         EXPECT_EQ(Haupt().Memo1->Text(), c.stamped);
         EXPECT_TRUE(Haupt().Memo1->Focused());
-        EXPECT_TRUE(U().RecordEditOpen);
-        EXPECT_TRUE(U().EntryChanged);
+        EXPECT_TRUE(U().Datenbank.RecordEditOpen());
+        EXPECT_TRUE(U().Datenbank.EntryChanged());
         EXPECT_EQ(ReadFile(kData), before) << "stored only when the note is left";
 
         user->focus(List());

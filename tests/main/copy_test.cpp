@@ -74,7 +74,7 @@ protected:
         const auto rect = Haupt().TabSet1->TabRect(tab);
         return user->drag(list, press, *Haupt().TabSet1, {rect.left + 2, rect.height / 2}, keys);
     }
-    bool NoRecordEdit() { return !U().RecordEditOpen && !U().AppendMode && !U().EntryChanged; }
+    bool NoRecordEdit() { return !U().Datenbank.RecordEditOpen() && !U().AppendMode && !U().Datenbank.EntryChanged(); }
     int Beeps500() {
         int n = 0;
         for (const auto& beep : backend.Beeps()) n += beep.frequencyHz == 500 && beep.durationMs == 10;
@@ -95,7 +95,7 @@ TEST_F(CopyTest, CopyAppendsAFreshEntryAndLeavesTheSourceAsItWas) {
     EXPECT_EQ(List().ItemIndex(), 1);
     EXPECT_TRUE(List().Focused());
     EXPECT_TRUE(NoRecordEdit());
-    EXPECT_EQ(U().DataFileName, Path(kData));
+    EXPECT_EQ(U().Datenbank.DataFileName(), Path(kData));
     EXPECT_TRUE(backend.Boxes().empty());
 
     // The entry on screen keeps its own status and dates when it is saved afterwards.
@@ -231,7 +231,7 @@ TEST_F(CopyTest, TargetLockedElsewhereKeepsTheEntryWhereItWas) {
     EXPECT_EQ(ReadFile(Target(1)), Other("Alt"));
     EXPECT_EQ(List().Items().Count(), 2);
     EXPECT_EQ(Haupt().Edit1->Text(), "Hammer");
-    EXPECT_EQ(U().DataFileName, Path(kData));
+    EXPECT_EQ(U().Datenbank.DataFileName(), Path(kData));
     EXPECT_TRUE(NoRecordEdit());
     EXPECT_TRUE(Haupt().AutoUPDTimer->Running());
     EXPECT_TRUE(List().Focused());
@@ -251,14 +251,15 @@ TEST_F(CopyTest, AppendRacingAnotherWorkstationLandsBehindIt) {
     WriteFile(Target(1), Other("Alt"));
     StartWith({RecordBytes(kGeliefert, kHammerNote)});
     platform::files::PosixFileSystem otherDisk;
-    const Handle other = otherDisk.Open(Path(Target(1)), OpenMode::WriteSharedCreate);
-    ASSERT_EQ(AnhangBeginnen(otherDisk, other, 0), 1);
+    TDatenbank other(otherDisk, 0);
+    other.SetFile(1, Path(Target(1)), Path("Temp1.TMP"));
+    other.BeginAppend();
+    ASSERT_EQ(other.TargetRecordCount(), 1);
     std::thread appender([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const std::string record = Other("Fremd");
-        otherDisk.Seek(other, SatzLaenge, platform::files::Origin::Begin);
-        otherDisk.Write(other, record.data(), static_cast<int64_t>(record.size()));
-        otherDisk.Close(other);
+        other.Write(record.substr(0, KopfLaenge), record.substr(KopfLaenge, NotizLaenge));
+        other.EndEdit();
     });
     const bool accepted = DragToTab(0, 1, ssCtrl);
     appender.join();

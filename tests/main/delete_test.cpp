@@ -111,7 +111,7 @@ TEST_F(DeleteTest, RecordLeavesTheFileAndTheLineBeforeItIsShown) {
                 EXPECT_EQ(label->Caption(), "");
             }
         }
-        EXPECT_EQ(U().DataFileAge, disk.Stamp(Path(kData)));
+        EXPECT_EQ(U().Datenbank.DataFileAge(), disk.Stamp(Path(kData)));
         EXPECT_TRUE(List().Focused());
         EXPECT_TRUE(Haupt().AutoUPDTimer->Running());
         EXPECT_TRUE(U().EditorEventsOn);
@@ -206,22 +206,35 @@ TEST_F(DeleteTest, DropOnTheButtonDeletesWithoutTheQuestion) {
     EXPECT_FALSE(U().DeleteWithoutAsking);
 }
 
-TEST_F(DeleteTest, FileChangedElsewhereIsOnlyReloaded) {
+// A change made elsewhere: the list is loaded again, and the delete goes on (with its
+// question) when the entry still stands unchanged at its line; otherwise the user is told and
+// nothing is deleted.
+TEST_F(DeleteTest, FileChangedElsewhereIsReloadedAndTheEntryStillDeletedWhenUnchanged) {
     StartOn(true, Records(3));
     Select(2);
     WriteFile(kData, Records(4));
-
+    user->answerNext(TMsgResult::Yes);
     user->click(DeleteButton());
+    ASSERT_EQ(backend.Boxes().size(), 1u);
+    EXPECT_EQ(backend.Boxes()[0].title, "Warnung");
+    EXPECT_EQ(ReadFile(kData), Records(4, 2));
+    EXPECT_EQ(List().Items().Count(), 3);
 
-    EXPECT_TRUE(backend.Boxes().empty());
-    EXPECT_EQ(ReadFile(kData), Records(4));
-    EXPECT_EQ(List().Items().Count(), 4);
-    EXPECT_EQ(List().ItemIndex(), -1);
+    backend.ClearRecords();
+    Select(1);
+    WriteFile(kData, Eintrag(0) + Eintrag(3));  // the line holds another entry now
+    user->answerNext(TMsgResult::Ok);
+    user->click(DeleteButton());
+    ASSERT_EQ(backend.Boxes().size(), 1u);
+    EXPECT_EQ(backend.Boxes()[0].text,
+              Cp("Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"));
+    EXPECT_EQ(ReadFile(kData), Eintrag(0) + Eintrag(3));
+    EXPECT_EQ(List().Items().Count(), 2);
 }
 
-// A move's delete (as a move sets it before it deletes) does not end silently on a file
-// changed elsewhere: it deletes the entry when the line still holds it, and otherwise says so.
-TEST_F(DeleteTest, AMovesDeleteTakesItsEntryAlsoFromAFileChangedElsewhere) {
+// A drop on the delete button (which asks nothing) does not end silently on a file changed
+// elsewhere: it deletes the entry when the line still holds it, and otherwise says so.
+TEST_F(DeleteTest, ADropsDeleteTakesItsEntryAlsoFromAFileChangedElsewhere) {
     StartOn(true, Records(3));
     Select(2);
     WriteFile(kData, Records(4));
@@ -239,12 +252,13 @@ TEST_F(DeleteTest, AMovesDeleteTakesItsEntryAlsoFromAFileChangedElsewhere) {
     user->click(DeleteButton());
     ASSERT_EQ(backend.Boxes().size(), 1u);
     EXPECT_EQ(backend.Boxes()[0].text,
-              Cp("Die Datenbank wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"));
+              Cp("Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"));
     EXPECT_EQ(ReadFile(kData), Eintrag(3));
 }
 
-// The edit is saved; the file changed elsewhere before the save, so the delete only reloads
-// (the own save does not hide the other workstation's change).
+// The edit is saved; the file changed elsewhere before the save, so the delete reloads first
+// (the own save does not hide the other workstation's change) and asks about the entry as it
+// was saved.
 TEST_F(DeleteTest, OpenEditIsSavedFirstAlsoWhenTheFileChangedElsewhere) {
     StartOn(true, Records(2));
     Select(1);
@@ -256,14 +270,16 @@ TEST_F(DeleteTest, OpenEditIsSavedFirstAlsoWhenTheFileChangedElsewhere) {
     // The menu item leaves the focus where it is (the button would take it).
     auto* item = dynamic_cast<platform::forms::TMenuItem*>(Haupt().FindComponent("MenuItem3"));
     ASSERT_NE(item, nullptr);
+    user->answerNext(TMsgResult::No);
     user->chooseMenu(*item);
 
-    EXPECT_TRUE(backend.Boxes().empty()) << "only reloaded, nothing asked";
+    ASSERT_EQ(backend.Boxes().size(), 1u);
+    EXPECT_EQ(backend.Boxes()[0].title, "Warnung");
     EXPECT_EQ(KopfFeld(KopfText(Head(1)), FeldKunde), AufBreite("Meier", FeldKunde.Laenge));
     EXPECT_EQ(Record(2), Eintrag(2));
     EXPECT_EQ(List().Items().Count(), 3);
-    EXPECT_EQ(List().ItemIndex(), -1);
-    EXPECT_FALSE(U().RecordEditOpen);
+    EXPECT_EQ(List().ItemIndex(), 1);
+    EXPECT_FALSE(U().Datenbank.RecordEditOpen());
     EXPECT_TRUE(List().Focused());
 }
 
@@ -303,13 +319,13 @@ TEST_F(DeleteTest, FailedCompactionKeepsEveryRecordAndIsReported) {
         const char* path;
         int nth;
         bool marked;
+        bool whileCopying = false;  // the fault is armed when the copy has been created
     };
     const Case cases[] = {
         {"mark not written", Op::Write, "MQQ0", 1, false},
         {"TempDatei not opened", Op::Open, "Temp", 1, true},
         {"copy not written", Op::Write, "Temp", 2, true},
-        // The record is read twice before the copy: to compare it and to mark it.
-        {"data file not read", Op::Read, "MQQ0", 8, true},
+        {"data file not read", Op::Read, "MQQ0", 1, true, true},
         {"copy not flushed", Op::Flush, "Temp", 1, true},
         {"data file not replaced", Op::Replace, "", 1, true},
     };
@@ -320,7 +336,11 @@ TEST_F(DeleteTest, FailedCompactionKeepsEveryRecordAndIsReported) {
         Select(1);
         backend.ClearRecords();
 
-        faults.FailNext(c.op, c.path, c.nth);
+        if (c.whileCopying) {
+            faults.BeforeNext(Op::Open, "Temp", [&] { faults.FailNext(c.op, c.path, c.nth); });
+        } else {
+            faults.FailNext(c.op, c.path, c.nth);
+        }
         user->answerNext(TMsgResult::Yes);
         user->answerNext(TMsgResult::Ok);
         user->click(DeleteButton());
@@ -336,7 +356,7 @@ TEST_F(DeleteTest, FailedCompactionKeepsEveryRecordAndIsReported) {
         // The list shows the file as it is.
         EXPECT_EQ(List().Items().Count(), 3);
         EXPECT_EQ(List().ItemIndex(), 1);
-        EXPECT_EQ(U().DataFileAge, disk.Stamp(Path(kData)));
+        EXPECT_EQ(U().Datenbank.DataFileAge(), disk.Stamp(Path(kData)));
         EXPECT_TRUE(Haupt().AutoUPDTimer->Running());
 
         // The next delete that completes drops the marked record too.

@@ -313,7 +313,7 @@ TEST_F(KeysTest, ClipboardCommandsActOnTheNote) {
     user->chooseMenu(*h.MenuItem42);
     EXPECT_EQ(backend.ClipboardText(), note);
     EXPECT_EQ(h.Memo1->Text(), "");
-    EXPECT_TRUE(U().EntryChanged);
+    EXPECT_TRUE(U().Datenbank.EntryChanged());
 }
 
 // Pasting from the note's pop-up menu while another field has the focus moves the focus to
@@ -325,9 +325,9 @@ TEST_F(KeysTest, PasteMovesTheFocusToTheNoteFirst) {
     backend.SetClipboardText("Zwei Nagel");
     user->chooseMenu(Item("MenuItem45"));
     EXPECT_EQ(Focused(), h.Memo1);
-    EXPECT_TRUE(U().RecordEditOpen);
+    EXPECT_TRUE(U().Datenbank.RecordEditOpen());
     EXPECT_EQ(h.Memo1->Text(), "Zwei Nagel");
-    EXPECT_TRUE(U().EntryChanged);
+    EXPECT_TRUE(U().Datenbank.EntryChanged());
 }
 
 // The note's pop-up "Ausschneiden" while another control has the focus: the note takes the

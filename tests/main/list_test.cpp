@@ -87,7 +87,7 @@ TEST_F(EntryListTest, SelectedEntryFillsTheEditors) {
     EXPECT_EQ(U().TabEntryIndex[0], 1);
     // Filling the editors is no change of the entry.
     EXPECT_TRUE(U().EditorEventsOn);
-    EXPECT_FALSE(U().EntryChanged);
+    EXPECT_FALSE(U().Datenbank.EntryChanged());
 }
 
 TEST_F(EntryListTest, ChangeMadeElsewhereIsLoadedBeforeTheEntryIsShown) {
@@ -105,7 +105,7 @@ TEST_F(EntryListTest, ChangeMadeElsewhereIsLoadedBeforeTheEntryIsShown) {
     EXPECT_EQ(Haupt().Edit1->Text(), "Feile");
     EXPECT_EQ(Haupt().Memo1->Text(), "neu\r\n");
     EXPECT_EQ(Haupt().Caption(), "MQ-Quillox  Bestellung 2 / 3");
-    EXPECT_EQ(U().DataFileAge, disk.Stamp(Path(kData)));
+    EXPECT_EQ(U().Datenbank.DataFileAge(), disk.Stamp(Path(kData)));
 }
 
 TEST_F(EntryListTest, CaptionNamesCategoryLineAndCount) {
@@ -136,7 +136,7 @@ TEST_F(EntryListTest, RecordThatCannotBeReadClearsTheEditors) {
     EXPECT_EQ(h.Label6->Caption(), "");
     EXPECT_EQ(h.RadioGroup1->ItemIndex(), 0);
     EXPECT_TRUE(U().EditorEventsOn);
-    EXPECT_FALSE(U().EntryChanged);
+    EXPECT_FALSE(U().Datenbank.EntryChanged());
 }
 
 // --- damaged data files ---
@@ -233,7 +233,7 @@ TEST_F(EntryListTest, LeavingAnUnchangedFieldWritesNothing) {
     for (TControl* field : std::vector<TControl*>{h.Edit1, h.ComboBox1, h.Memo1}) {
         user->focus(*field);
         user->focus(List());
-        EXPECT_FALSE(U().RecordEditOpen) << field->Name();
+        EXPECT_FALSE(U().Datenbank.RecordEditOpen()) << field->Name();
     }
     EXPECT_EQ(ReadFile(kData), bytes);
     EXPECT_EQ(disk.Stamp(Path(kData)), stamp);
@@ -281,7 +281,7 @@ TEST_F(EntryListTest, SupplierChangeOrdersTheEntryAnew) {
         EXPECT_EQ(Haupt().RadioGroup1->ItemIndex(), c.statusAfter[0] - '0');
         EXPECT_EQ(Haupt().Label7->Caption(), c.bestellt);
         EXPECT_EQ(Haupt().Label3->Caption(), digit >= 2 ? "" : c.geliefert);
-        EXPECT_FALSE(U().RecordEditOpen);
+        EXPECT_FALSE(U().Datenbank.RecordEditOpen());
     }
 }
 

@@ -68,7 +68,7 @@ TEST_F(LocksTest, AnEntryLockedElsewhereRefusesTheFirstChange) {
     EXPECT_EQ(backend.Beeps()[0].durationMs, 200);
     EXPECT_EQ(Haupt().Edit1->Text(), "Hammer") << "the stored entry is shown again";
     EXPECT_TRUE(Haupt().ListBox1->Focused());
-    EXPECT_FALSE(U().RecordEditOpen);
+    EXPECT_FALSE(U().Datenbank.RecordEditOpen());
     EXPECT_EQ(ReadFile("MQQ0.MQT"), before) << "nothing was written";
     disk.Close(b);
 }
@@ -103,8 +103,8 @@ TEST_F(LocksTest, MovingToAnotherEditorSavesAndLocksAgain) {
     user->focus(*Haupt().Edit3);
 
     EXPECT_EQ(StoredArtikel(0), AufBreite(Haupt().Edit1->Text(), 30));
-    EXPECT_TRUE(U().RecordEditOpen);
-    EXPECT_TRUE(U().GotRecordLock);
+    EXPECT_TRUE(U().Datenbank.RecordEditOpen());
+    EXPECT_TRUE(U().Datenbank.GotRecordLock());
     EXPECT_FALSE(disk.Lock(b, kEndByte0, 1, 0));
     disk.Close(b);
 }
@@ -112,8 +112,8 @@ TEST_F(LocksTest, MovingToAnotherEditorSavesAndLocksAgain) {
 TEST_F(LocksTest, AnEditorEnteredWithoutEntryOpensNoFile) {
     StartWithEntries(false);
     user->focus(*Haupt().Edit1);
-    EXPECT_FALSE(U().RecordEditOpen);
-    EXPECT_LT(U().WriteHandle, 0);
+    EXPECT_FALSE(U().Datenbank.RecordEditOpen());
+    EXPECT_TRUE(OpenNowhereElse("MQQ0.MQT"));
     EXPECT_TRUE(Haupt().AutoSTimer->Running());
     EXPECT_FALSE(Haupt().AutoUPDTimer->Running());
 
@@ -154,7 +154,7 @@ TEST_F(LocksTest, ASwitchEndsTheOpenEditFirst) {
         const std::string typed = h.Edit1->Text();
         switchToNotes();
         EXPECT_EQ(h.TabSet1->TabIndex(), 1);
-        EXPECT_FALSE(U().RecordEditOpen);
+        EXPECT_FALSE(U().Datenbank.RecordEditOpen());
         EXPECT_NE(AufBreite(typed, 30), stored);
         EXPECT_EQ(StoredArtikel(0), AufBreite(typed, 30)) << "the change was saved";
         EXPECT_TRUE(disk.Lock(b, kEndByte0, 1, 0));
@@ -167,8 +167,12 @@ TEST_F(LocksTest, NoSwitchWhileARefusedEditIsStillOpen) {
     StartWithEntries();
     THaupt& h = Haupt();
     // A refused record edit whose file is closed already and that no editor's exit ends.
-    U().RecordEditOpen = true;
+    Handle b = OpenAsB();
+    ASSERT_TRUE(disk.Lock(b, kEndByte0, 1, 0));
+    U().Datenbank.BeginEdit(0, U().GezeigterSatz);
+    ASSERT_FALSE(U().Datenbank.Change());
     user->clickTab(*h.TabSet1, 1);
+    disk.Close(b);
     EXPECT_EQ(h.TabSet1->TabIndex(), 0);
     EXPECT_TRUE(h.Edit2->Visible()) << "the order layout stays";
     EXPECT_EQ(h.ListBox1->Items().Count(), 2);
@@ -181,33 +185,29 @@ namespace quillox::testing {
 namespace {
 
 // Another workstation saved entry 0 since this one loaded the list: entering an editor reloads
-// the list and shows the entry as stored before the lock is requested; from the note editor
-// the focus goes back to the list.
+// the list and shows the entry as stored before the lock is requested. The editor keeps the
+// focus, the note editor too, so that what is typed next goes into the entry as shown.
 TEST_F(LocksTest, AChangeMadeElsewhereIsLoadedBeforeTheLock) {
     StartWithEntries();
     THaupt& h = Haupt();
     const struct {
         TControl* editor;
         const char* stored;
-        bool editorKeepsFocus;
-    } cases[] = {{h.Edit1, "Feile", true}, {h.Memo1, "Axt", false}};
+    } cases[] = {{h.Edit1, "Feile"}, {h.Memo1, "Axt"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.editor->Name());
         WriteFile("MQQ0.MQT", Record(c.stored) + Record("Zange"));
         user->focus(*c.editor);
         EXPECT_EQ(h.Edit1->Text(), c.stored);
         EXPECT_EQ(h.ListBox1->ItemIndex(), 0);
-        EXPECT_EQ(c.editor->Focused(), c.editorKeepsFocus);
-        EXPECT_EQ(h.ListBox1->Focused(), !c.editorKeepsFocus);
-        if (c.editorKeepsFocus) {
-            EXPECT_TRUE(U().RecordEditOpen);
-            EXPECT_TRUE(U().GotRecordLock);
-            // The reload restarted the auto-update timer; auto-save waits for the first change.
-            EXPECT_TRUE(h.AutoUPDTimer->Running());
-            EXPECT_FALSE(h.AutoSTimer->Running());
-        }
+        EXPECT_TRUE(c.editor->Focused());
+        EXPECT_TRUE(U().Datenbank.RecordEditOpen());
+        EXPECT_TRUE(U().Datenbank.GotRecordLock());
+        // The reload restarted the auto-update timer; auto-save waits for the first change.
+        EXPECT_TRUE(h.AutoUPDTimer->Running());
+        EXPECT_FALSE(h.AutoSTimer->Running());
         user->focus(*h.ListBox1);
-        EXPECT_FALSE(U().RecordEditOpen);
+        EXPECT_FALSE(U().Datenbank.RecordEditOpen());
     }
 }
 
@@ -219,22 +219,29 @@ TEST_F(LocksTest, AnAppendLocksTheByteBeyondTheTargetsEnd) {
     THaupt& h = Haupt();
     Handle b = OpenAsB();
     constexpr int64_t kEndByte2 = 2 * 1724 + 1723;
+    TDatenbank anderer(disk, 0);
+    anderer.SetFile(0, Path("MQQ0.MQT"), Path("Temp0.TMP"));
     user->run([&] {
+        U().TargetDatenbank.SetFile(0, Path("MQQ0.MQT"), Path("Temp0.TMP"));
         U().AppendMode = true;
-        U().TargetRecordCount = 7;
         h.Lockon(h.ListBox1);
     });
-    EXPECT_TRUE(U().GotRecordLock);
-    EXPECT_EQ(U().TargetRecordCount, 2);
+    EXPECT_TRUE(U().TargetDatenbank.GotRecordLock());
+    EXPECT_EQ(U().TargetDatenbank.TargetRecordCount(), 2);
     EXPECT_FALSE(disk.Lock(b, kEndByte2, 1, 0));
-    EXPECT_EQ(AnhangBeginnen(disk, b, 0), -1) << "another append waits for the guard";
+    anderer.BeginAppend();
+    EXPECT_FALSE(anderer.GotRecordLock()) << "another append waits for the guard";
+    anderer.EndEdit();
     EXPECT_TRUE(disk.Lock(b, kEndByte0, 1, 0)) << "the selected entry's byte stays free";
     EXPECT_TRUE(disk.Unlock(b, kEndByte0, 1));
 
     user->run([&] { h.FileWriteZu(); });
     U().AppendMode = false;
     EXPECT_TRUE(disk.Lock(b, kEndByte2, 1, 0));
-    EXPECT_EQ(AnhangBeginnen(disk, b, 0), 2);
+    disk.Unlock(b, kEndByte2, 1);
+    anderer.BeginAppend();
+    EXPECT_EQ(anderer.TargetRecordCount(), 2);
+    anderer.EndEdit();
     disk.Close(b);
 }
 
@@ -250,7 +257,7 @@ TEST_F(LocksTest, WithoutAnEntryTypingIsNeitherRefusedNorWritten) {
     user->focus(*h.ListBox1);
 
     EXPECT_TRUE(backend.Boxes().empty());
-    EXPECT_FALSE(U().EntryChanged);
+    EXPECT_FALSE(U().Datenbank.EntryChanged());
     EXPECT_EQ(ReadFile("MQQ0.MQT"), "");
 }
 

@@ -17,6 +17,7 @@
 
 #include "main/haupt.h"
 #include "main/program.h"
+#include "shared/datenbank.h"
 #include "platform/files/faulty_file_system.h"
 #include "platform/files/posix_file_system.h"
 #include "platform/headless/headless_backend.h"
@@ -69,6 +70,14 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     bool Exists(const std::string& name) const { return std::filesystem::exists(dir / name); }
+    // Whether another workstation could hold the file for a delete now: nobody else, the
+    // program included, has it open.
+    bool OpenNowhereElse(const std::string& name) {
+        platform::files::PosixFileSystem elsewhere;
+        TDatenbank datei(elsewhere, 0);
+        datei.SetFile(0, Path(name), Path("Temp.TMP"));
+        return datei.Hold();
+    }
 
     // A UTF-8 test text in code page 850.
     static std::string Cp(const std::string& utf8) {

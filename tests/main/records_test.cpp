@@ -76,7 +76,7 @@ TEST_F(EntryListTest, OwnWriteIsNoForeignChange) {
     StartOn(true, {Entry("Hammer")});
     Select(0);
     Change(*Haupt().Edit1, "Zange");
-    EXPECT_EQ(U().DataFileAge, disk.Stamp(Path(kData)));
+    EXPECT_EQ(U().Datenbank.DataFileAge(), disk.Stamp(Path(kData)));
 }
 
 TEST_F(EntryListTest, FailedWriteIsReportedAndTheFileShown) {
@@ -104,7 +104,7 @@ TEST_F(EntryListTest, FailedWriteIsReportedAndTheFileShown) {
         EXPECT_EQ(backend.Boxes().back().text, "Der Eintrag konnte nicht gespeichert werden !");
         EXPECT_EQ(backend.Boxes().back().title, "Fehler");
         EXPECT_EQ(backend.Boxes().back().buttons, TMsgButtons::Ok);
-        EXPECT_FALSE(U().RecordEditOpen);
+        EXPECT_FALSE(U().Datenbank.RecordEditOpen());
         if (c.fileUnchanged) {
             EXPECT_EQ(ReadFile(kData), bytes);
         }
@@ -113,7 +113,7 @@ TEST_F(EntryListTest, FailedWriteIsReportedAndTheFileShown) {
         EXPECT_EQ(List().Items()[0], ListZeile(KopfFelder(kopf), true));
         EXPECT_EQ(List().ItemIndex(), 0);
         EXPECT_EQ(Haupt().Memo1->Text(), NotizText(Record(0).substr(KopfLaenge)));
-        EXPECT_EQ(U().DataFileAge, disk.Stamp(Path(kData)));
+        EXPECT_EQ(U().Datenbank.DataFileAge(), disk.Stamp(Path(kData)));
     }
 }
 
@@ -123,20 +123,18 @@ TEST_F(EntryListTest, AppendWritesAFreshCopyAtTheTargetsEnd) {
     TSatzPuffer satz = Entry("Zange", "2", "3", "Meier", "Alt");
     satz.DatumBestellt = "02.12.2026";
     satz.DatumGeliefert = "03.12.2026";
-    StartOn(true, {satz});
+    WriteFile("MQQLOX.INI", IniText({{"Bestellung", true}, {"Lager", true}}));
+    WriteFile(kData, RecordBytes(satz));
+    Start();
     Select(0);
-    const auto age = U().DataFileAge;
-    const std::string current = U().DataFileName;
+    const auto age = U().Datenbank.DataFileAge();
 
     user->run([&] {
+        U().TargetDatenbank.SetFile(1, Path("MQQ1.MQT"), Path("Temp1.TMP"));
         U().AppendMode = true;
-        U().TargetRecordCount = 2;
-        U().DataFileName = Path("MQQ1.MQT");
-        U().WriteHandle =
-            program->Environment.files.Open(U().DataFileName, platform::files::OpenMode::WriteSharedCreate);
+        U().TargetDatenbank.BeginAppend();
         Haupt().Speichern();
         U().AppendMode = false;
-        U().DataFileName = current;
     });
 
     const std::string written = ReadFile("MQQ1.MQT");
@@ -147,7 +145,7 @@ TEST_F(EntryListTest, AppendWritesAFreshCopyAtTheTargetsEnd) {
     // The entry on screen keeps its own status and dates.
     EXPECT_EQ(U().SatzPuffer.Status, "2");
     EXPECT_EQ(U().SatzPuffer.DatumGeliefert, "03.12.2026");
-    EXPECT_EQ(U().DataFileAge, age);
+    EXPECT_EQ(U().Datenbank.DataFileAge(), age);
     EXPECT_EQ(ReadFile(kData), RecordBytes(satz));
 }
 

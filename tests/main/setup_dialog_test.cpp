@@ -318,7 +318,7 @@ TEST_F(SetupDialogTest, RenamingACategoryToNothingWritesAnEmptyName) {
     EXPECT_EQ(Haupt().TabSet1->Tabs()[1], "");
 }
 
-TEST_F(SetupDialogTest, DeletingTheLastCategoryDeletesItsDataFileAndItsKeys) {
+TEST_F(SetupDialogTest, DeletingTheLastCategoryDeletesItsDataFileWithItsKeys) {
     WriteFile("MQQLOX.INI", Kategorien(5));
     WriteFile("MQQ4.MQT", "x");
     WriteFile("MQQ3.MQT", "y");
@@ -327,7 +327,7 @@ TEST_F(SetupDialogTest, DeletingTheLastCategoryDeletesItsDataFileAndItsKeys) {
         user->click(*S().ListBox1, 4);
         user->answerNext(TMsgResult::Yes);
         user->click(*S().BitBtn2);
-        EXPECT_FALSE(Exists("MQQ4.MQT")) << "deleted at once";
+        EXPECT_TRUE(Exists("MQQ4.MQT")) << "deleted with the settings that drop it";
         EXPECT_EQ(S().ListBox1->Items().Count(), 4);
         EXPECT_EQ(S().ListBox1->ItemIndex(), 3);
         EXPECT_EQ(S().Edit8->Text(), "Kat3");
@@ -336,6 +336,7 @@ TEST_F(SetupDialogTest, DeletingTheLastCategoryDeletesItsDataFileAndItsKeys) {
     });
     ASSERT_EQ(backend.Boxes().size(), 1u);
     EXPECT_EQ(backend.Boxes()[0].text, Cp("Soll die Kategorie Kat4  wirklich gelöscht werden ?"));
+    EXPECT_FALSE(Exists("MQQ4.MQT"));
     EXPECT_TRUE(Exists("MQQ3.MQT"));
     EXPECT_EQ(Tabs("TabAnzahl"), "4");
     for (const char* key : {"TabNr", "Bestell", "EditText1", "EditText2", "EditText3",

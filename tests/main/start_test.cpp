@@ -63,7 +63,7 @@ TEST_F(ProgramTest, StartLeavesTheMainWindowShownWithTheListFocused) {
     EXPECT_EQ(p.Application.Focused(), Haupt().ListBox1);
     EXPECT_EQ(Haupt().ListBox1->ItemIndex(), -1) << "category 0 has no entries";
     EXPECT_EQ(u.StartupDone, 1);
-    EXPECT_FALSE(u.RecordEditOpen);
+    EXPECT_FALSE(u.Datenbank.RecordEditOpen());
     EXPECT_TRUE(p.SuFenstUnit.KeinWeiterSuchen);
     EXPECT_EQ(u.SatzLaenge, 1724);
     EXPECT_EQ(u.KopfLaenge, 128);
@@ -168,7 +168,7 @@ TEST_F(ProgramTest, TheEndSavesNothingAndGivesExitCodeZero) {
         user->click(*Haupt().ListBox1, 0);
         user->focus(*Haupt().Edit1);
         user->type("Zange");
-        ASSERT_TRUE(p.HauptUnit.EntryChanged);
+        ASSERT_TRUE(p.HauptUnit.Datenbank.EntryChanged());
 
         int exitCode = -1;
         if (way.byMenu) {
@@ -188,8 +188,6 @@ TEST_F(ProgramTest, TheEndSavesNothingAndGivesExitCodeZero) {
         EXPECT_EQ(ReadFile("MQQ0.MQT"), data);
         EXPECT_EQ(ReadFile("MQQLOX.INI"), ini);
         EXPECT_FALSE(Exists("ZERARUR.INI"));
-        // The system releases the data file and its record lock when the process ends.
-        disk.Close(p.HauptUnit.WriteHandle);
     }
 }
 

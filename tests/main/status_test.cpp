@@ -81,7 +81,7 @@ TEST_F(StatusTest, OnlyTheNextStatusIsAskedForAndStoredWithTodaysDate) {
         EXPECT_EQ(backend.Boxes().size(), c.answer ? 1u : 0u);
         EXPECT_EQ(Group().ItemIndex(), c.expectedItem);
         EXPECT_TRUE(List().Focused());
-        EXPECT_FALSE(U().RecordEditOpen);
+        EXPECT_FALSE(U().Datenbank.RecordEditOpen());
         EXPECT_TRUE(LockFreeForB());
         if (c.expectedStatus.empty()) {
             EXPECT_EQ(ReadFile(kData), before);
@@ -159,7 +159,7 @@ TEST_F(StatusTest, AnEntryLockedElsewhereIsNotStepped) {
               Cp("Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später "
                  "nochmal !"));
     EXPECT_EQ(Group().ItemIndex(), 0) << "the stored status is shown again";
-    EXPECT_FALSE(U().RecordEditOpen);
+    EXPECT_FALSE(U().Datenbank.RecordEditOpen());
     EXPECT_EQ(ReadFile(kData), before);
     disk.Close(b);
 }
@@ -183,7 +183,7 @@ TEST_F(StatusTest, AnEntryChangedElsewhereIsNotStepped) {
     EXPECT_EQ(ReadFile(kData), stored);
     EXPECT_EQ(Haupt().Edit1->Text(), "Feile");
     EXPECT_EQ(Group().ItemIndex(), 1);
-    EXPECT_FALSE(U().RecordEditOpen);
+    EXPECT_FALSE(U().Datenbank.RecordEditOpen());
 }
 
 TEST_F(StatusTest, ANotesCategoryChangesNothing) {

@@ -199,7 +199,7 @@ TEST_F(TabsTest, TheChooserEndsAnOpenEditBeforeItOpens) {
     user->type("X");
     const std::string typed = h.Edit1->Text();
     user->whenModal([&] {
-        EXPECT_FALSE(program->HauptUnit.RecordEditOpen);
+        EXPECT_FALSE(program->HauptUnit.Datenbank.RecordEditOpen());
         user->click(*program->TabFenst->ListBox1, 1);
         user->press(kbReturn);
     });

@@ -119,7 +119,7 @@ TEST_F(UpdateTest, ForeignSaveIsShownOnTheSameLineAtTheNextCheck) {
         EXPECT_EQ(List().ItemIndex(), 1);
         EXPECT_TRUE(StartsWith(List().Items()[1], "Kneifzange"));
         EXPECT_EQ(Haupt().Edit1->Text(), "Kneifzange");
-        EXPECT_EQ(U().DataFileAge, disk.Stamp(Path(kData)));
+        EXPECT_EQ(U().Datenbank.DataFileAge(), disk.Stamp(Path(kData)));
         EXPECT_EQ(program->Application.Focused(), Haupt().ListBox1);
     }
 }
@@ -152,7 +152,7 @@ TEST_F(UpdateTest, DataFileRemovedElsewhereIsCreatedEmptyAtTheTick) {
     EXPECT_EQ(Haupt().Edit1->Text(), "");
     ASSERT_TRUE(Exists(kData));
     EXPECT_EQ(ReadFile(kData), "");
-    EXPECT_EQ(U().DataFileAge, disk.Stamp(Path(kData)));
+    EXPECT_EQ(U().Datenbank.DataFileAge(), disk.Stamp(Path(kData)));
 }
 
 // What the user typed into an editor and has not saved yet is not replaced by a reload: the
@@ -162,13 +162,13 @@ TEST_F(UpdateTest, RestoreDuringARecordEditSavesWhatWasTyped) {
     Select(1);
     user->focus(*Haupt().Edit1);
     user->run([&] { Haupt().Edit1->UserSetText(Cp("Beißzange")); });
-    ASSERT_TRUE(U().RecordEditOpen);
+    ASSERT_TRUE(U().Datenbank.RecordEditOpen());
     user->minimize(Haupt());
     ForeignSave(0, "Vorschlaghammer");
 
     user->restore(Haupt());
 
-    EXPECT_FALSE(U().RecordEditOpen);
+    EXPECT_FALSE(U().Datenbank.RecordEditOpen());
     EXPECT_EQ(program->Application.Focused(), Haupt().ListBox1);
     EXPECT_NE(Head(1).find(Cp("Beißzange")), std::string::npos);
     EXPECT_NE(Head(0).find("Vorschlaghammer"), std::string::npos) << "only the edited record";

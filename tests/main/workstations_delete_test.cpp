@@ -20,11 +20,13 @@ protected:
 };
 
 // B adds while A's compaction runs: B cannot open the file, so its add fails visibly (and B's
-// list shows the file) instead of going into the file about to be replaced.
+// list shows the file) instead of going into the file about to be replaced. B acts within A's
+// step here, so B's list load waits for A's hold only a moment, and keeps its list.
 TEST_F(DeleteRaceTest, AnAddDuringACompactionFailsVisibly) {
     onFaultyDisk = true;
     StartOn(true, Eintraege(3));
     StartB();
+    UB().LoadWait = 50;
     Select(1);
     userB->answerNext(TMsgResult::Ok);
     faults.BeforeNext(FaultyFileSystem::Op::Replace, "", [&] { Add(*userB, "Zange"); });
@@ -84,7 +86,7 @@ TEST_F(DeleteRaceTest, AStatusStepIsNotMadeOnTheEntryThatMovedIntoItsLine) {
               Cp("Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"));
     EXPECT_EQ(Haupt().Edit1->Text(), "Eintrag 2");
     EXPECT_EQ(Haupt().RadioGroup1->ItemIndex(), 0);
-    EXPECT_FALSE(U().RecordEditOpen);
+    EXPECT_FALSE(U().Datenbank.RecordEditOpen());
     EXPECT_TRUE(List().Focused());
 }
 

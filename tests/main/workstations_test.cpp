@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "category_files.h"
+#include "shared/lock_bytes.h"
 #include "reports/su_fenst.h"
 #include "workstations_fixture.h"
 
@@ -24,11 +25,11 @@ TEST_F(WorkstationsTest, AnEntryEditedOnOneIsRefusedOnTheOther) {
     // A edits the first entry and holds its lock.
     user->focus(*Haupt().Edit1);
     user->type("X");
-    ASSERT_TRUE(program->HauptUnit.GotRecordLock);
+    ASSERT_TRUE(program->HauptUnit.Datenbank.GotRecordLock());
 
     // B enters the same entry: nothing yet; its first change is refused.
     userB->focus(*HauptB().Edit1);
-    EXPECT_FALSE(programB->HauptUnit.GotRecordLock);
+    EXPECT_FALSE(programB->HauptUnit.Datenbank.GotRecordLock());
     EXPECT_TRUE(backendB.Boxes().empty());
     userB->type("Y");
     ASSERT_EQ(backendB.Boxes().size(), 1u);
@@ -42,7 +43,7 @@ TEST_F(WorkstationsTest, AnEntryEditedOnOneIsRefusedOnTheOther) {
 
     // The lock is free again: B's next edit of the entry is taken.
     userB->focus(*HauptB().Edit1);
-    EXPECT_TRUE(programB->HauptUnit.GotRecordLock);
+    EXPECT_TRUE(programB->HauptUnit.Datenbank.GotRecordLock());
 }
 
 TEST_F(WorkstationsTest, DifferentEntriesAreEditedAtTheSameTime) {
@@ -105,7 +106,7 @@ TEST_P(StaleAfterTheLockWaitTest, TheFirstChangeIsRefused) {
     StartOn(true, {Entry("Hammer", "0", "1")});
     platform::files::PosixFileSystem diskA;
     const Handle a = diskA.Open(Path(kData), OpenMode::WriteSharedCreate);
-    ASSERT_TRUE(SperreSatz(diskA, a, 0, 0));
+    ASSERT_TRUE(diskA.Lock(a, LockByte(0), EndeLaenge, 0));
     std::thread elsewhere = SaveElsewhereDuringTheWait(diskA, a);
     user->answerNext(TMsgResult::Ok);
     if (GetParam() == 0) {
@@ -146,7 +147,7 @@ TEST_F(WorkstationsTest, ContinuingASearchSavesAnOpenEditFirst) {
     EXPECT_EQ(KopfFeld(KopfText(Record(0).substr(0, KopfLaenge)), FeldKunde),
               AufBreite("Kunz", FeldKunde.Laenge));
     EXPECT_EQ(Record(2), RecordBytes(Entry("Hammerstiel")));
-    EXPECT_FALSE(U().RecordEditOpen);
+    EXPECT_FALSE(U().Datenbank.RecordEditOpen());
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
-// The data-file protocol, each rule with two workstations: two handles of the same file, whose
-// locks conflict like two machines' do.
+// The category's data file, each rule of its protocol with two workstations: two objects on
+// the same file, whose handles' locks conflict like two machines' do. Faults come from the
+// fault-injecting file system, which also lets the other workstation act between two steps.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/files/faulty_file_system.h"
 #include "platform/files/file_test_fixture.h"
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
@@ -14,30 +18,35 @@
 namespace {
 
 using namespace quillox;
-using platform::files::FileStamp;
+using platform::files::FaultyFileSystem;
+using platform::files::FileSystem;
 using platform::files::Handle;
 using platform::files::OpenMode;
 using platform::files::testing_support::FileTestFixture;
+using Op = FaultyFileSystem::Op;
 
 std::string Satz(const std::string& artikel, const std::string& notiz = "") {
     TSatzPuffer s{"0", "Res", artikel, "1", "", "", "01.12.2026", "", "", ""};
     return KopfBytes(s) + NotizFeld(notiz) + SatzEnde;
 }
+std::string Kopf(const std::string& artikel) { return Satz(artikel).substr(0, KopfLaenge); }
+std::string Notiz(const std::string& text = "") { return NotizFeld(text); }
 
 class DatenbankTest : public FileTestFixture {
 protected:
     std::string Data() const { return Path("MQQ0.MQT"); }
-    Handle Schreiber() { return fs_.Open(Data(), OpenMode::WriteSharedCreate); }
-    TEigeneAenderung Schreibe(Handle h, int64_t r, const std::string& artikel) {
-        const std::string satz = Satz(artikel);
-        return SchreibeEigenenSatz(fs_, h, Data(), r, satz.substr(0, KopfLaenge),
-                                   satz.substr(KopfLaenge, NotizLaenge), 0);
+    // A workstation's object on category 0, through `fs` (the fault-injecting one by default).
+    std::unique_ptr<TDatenbank> Station(FileSystem& fs, int wartezeit = 0) {
+        auto d = std::make_unique<TDatenbank>(fs, wartezeit);
+        d->SetFile(0, Data(), Path("Temp0.TMP"));
+        return d;
     }
-    int64_t Anzahl() {
-        Handle h = fs_.Open(Data(), OpenMode::ReadShared);
-        int64_t n = Satzanzahl(fs_, h);
-        fs_.Close(h);
-        return n;
+    TSatzInhalt Gesehen(int64_t r) { return Station(fs_)->Content(r); }
+    // Another workstation's delete as it leaves the file: `inhalt` in the file's place, by one
+    // rename, as a compaction puts its copy there.
+    void ErsetztDurch(const std::string& inhalt) {
+        WriteFile(Path("copy"), inhalt);
+        ASSERT_EQ(std::rename(Path("copy").c_str(), Data().c_str()), 0);
     }
     std::vector<std::string> Dateien() const {
         std::vector<std::string> names;
@@ -47,6 +56,8 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+
+    FaultyFileSystem faults_{fs_};
 };
 
 TEST_F(DatenbankTest, CountsEveryRecordSlotWithAtLeastOneByte) {
@@ -56,102 +67,254 @@ TEST_F(DatenbankTest, CountsEveryRecordSlotWithAtLeastOneByte) {
     } kCases[] = {{0, 0}, {1, 1}, {1724, 1}, {1725, 2}, {1724 * 3, 3}, {1724 * 3 + 1, 4}};
     for (const auto& c : kCases) {
         WriteFile(Data(), std::string(static_cast<std::size_t>(c.size), '0'));
-        EXPECT_EQ(Anzahl(), c.records) << c.size;
+        EXPECT_EQ(Station(fs_)->RecordCount(), c.records) << c.size;
     }
-    std::filesystem::remove(Data());
-    EXPECT_EQ(Satzanzahl(fs_, fs_.Open(Data(), OpenMode::ReadShared)), -1)
-        << "a handle that cannot be read has no length";
-}
-
-// An append counts the file's records under the write guard; a second workstation's append
-// waits until the first one's record is written and then counts it.
-TEST_F(DatenbankTest, AppendsCountUnderTheWriteGuardOneAfterTheOther) {
-    WriteFile(Data(), Satz("A") + Satz("B") + "x");  // an incomplete third record counts
-    Handle a = Schreiber();
-    Handle b = Schreiber();
-    ASSERT_EQ(AnhangBeginnen(fs_, a, 0), 3);
-    EXPECT_EQ(AnhangBeginnen(fs_, b, 0), -1);
-    EXPECT_TRUE(Schreibe(a, 3, "C").Geschrieben);
-    EXPECT_EQ(AnhangBeginnen(fs_, b, 0), 4);
-    SchreibWacheFreigeben(fs_, b);
-    fs_.Close(a);
-    fs_.Close(b);
-    EXPECT_EQ(ReadFile(Data()).size(), 4u * SatzLaenge);
-}
-
-// The remembered stamp follows an own write only when nobody else wrote since it was taken.
-TEST_F(DatenbankTest, AnOwnWriteNeverHidesAChangeMadeElsewhere) {
-    WriteFile(Data(), Satz("A"));
-    FileStamp gemerkt = fs_.Stamp(Data());
-    Handle a = Schreiber();
-    TEigeneAenderung eigene = Schreibe(a, 0, "A1");
-    NachEigenerAenderung(gemerkt, eigene);
-    EXPECT_EQ(gemerkt, fs_.Stamp(Data()));
-
-    Handle b = Schreiber();
-    Schreibe(b, 1, "B");  // the other workstation
-    const FileStamp vorDemFremden = gemerkt;
-    eigene = Schreibe(a, 0, "A2");
-    NachEigenerAenderung(gemerkt, eigene);
-    EXPECT_EQ(gemerkt, vorDemFremden) << "the other's change is still to be loaded";
-    fs_.Close(a);
-    fs_.Close(b);
 }
 
 TEST_F(DatenbankTest, ARecordsContentIsWhatItsTextsSay) {
     WriteFile(Data(), Satz("A", "Notiz"));
-    Handle h = fs_.Open(Data(), OpenMode::ReadShared);
-    const TSatzInhalt gelesen = LeseInhalt(fs_, h, 0);
-    fs_.Close(h);
+    const TSatzInhalt gelesen = Gesehen(0);
     EXPECT_TRUE(gelesen.Vorhanden);
     const std::string satz = Satz("A", "Notiz");
     std::string andereReste = satz;
     andereReste[KopfLaenge + 6] = 'x';  // behind the note's NUL
     EXPECT_EQ(gelesen, TSatzInhalt::Geschrieben(andereReste.substr(0, KopfLaenge),
                                                 andereReste.substr(KopfLaenge, NotizLaenge)));
-    EXPECT_NE(gelesen, TSatzInhalt::Geschrieben(Satz("B").substr(0, KopfLaenge),
-                                                satz.substr(KopfLaenge, NotizLaenge)));
-    EXPECT_FALSE(LeseInhalt(fs_, Data(), 1, 0).Vorhanden);
+    EXPECT_NE(gelesen, TSatzInhalt::Geschrieben(Kopf("B"), satz.substr(KopfLaenge, NotizLaenge)));
+    EXPECT_FALSE(Gesehen(1).Vorhanden);
+}
+
+// An append counts the file's records under the write guard; a second workstation's append
+// waits until the first one's record is written and then counts it.
+TEST_F(DatenbankTest, AppendsCountUnderTheWriteGuardOneAfterTheOther) {
+    WriteFile(Data(), Satz("A") + Satz("B") + "x");  // an incomplete third record counts
+    auto a = Station(fs_);
+    auto b = Station(fs_);
+    a->BeginAppend();
+    ASSERT_TRUE(a->GotRecordLock());
+    EXPECT_EQ(a->TargetRecordCount(), 3);
+    b->BeginAppend();
+    EXPECT_FALSE(b->GotRecordLock());
+    b->EndEdit();
+    const TEigeneAenderung c = a->Write(Kopf("C"), Notiz());
+    EXPECT_TRUE(c.Geschrieben);
+    EXPECT_EQ(c.Satz, 3);
+    a->EndEdit();
+    b->BeginAppend();
+    EXPECT_EQ(b->TargetRecordCount(), 4);
+    b->EndEdit();
+    EXPECT_EQ(ReadFile(Data()).size(), 4u * SatzLaenge);
+}
+
+// The remembered stamp follows an own write only when nobody else wrote since it was taken.
+TEST_F(DatenbankTest, AnOwnWriteNeverHidesAChangeMadeElsewhere) {
+    WriteFile(Data(), Satz("A"));
+    auto a = Station(fs_);
+    a->Load(0);
+    a->BeginEdit(0, Gesehen(0));
+    ASSERT_TRUE(a->Write(Kopf("A1"), Notiz()).Geschrieben);
+    a->EndEdit();
+    EXPECT_FALSE(a->ChangedElsewhere());
+
+    auto b = Station(fs_);
+    b->BeginAppend();
+    ASSERT_TRUE(b->Write(Kopf("B"), Notiz()).Geschrieben);
+    b->EndEdit();
+    a->BeginEdit(0, Gesehen(0));
+    ASSERT_TRUE(a->Write(Kopf("A2"), Notiz()).Geschrieben);
+    a->EndEdit();
+    EXPECT_TRUE(a->ChangedElsewhere()) << "the other's change is still to be loaded";
+}
+
+// A delete elsewhere replaces the file between the open and the lock: the lock was granted on
+// the old file, which no name names any more. The step is done again on the file the name
+// names now, so nothing goes into the old one.
+TEST_F(DatenbankTest, AStepOnAFileReplacedBeforeItsLockIsDoneOnTheNewFile) {
+    WriteFile(Data(), Satz("A") + Satz("B"));
+    auto a = Station(faults_);
+    faults_.BeforeNext(Op::Lock, "MQQ0", [&] { ErsetztDurch(Satz("B")); });
+    a->BeginAppend();
+    ASSERT_TRUE(a->GotRecordLock());
+    EXPECT_EQ(a->TargetRecordCount(), 1) << "counted in the file after the delete";
+    ASSERT_TRUE(a->Write(Kopf("C"), Notiz()).Geschrieben);
+    a->EndEdit();
+    EXPECT_EQ(ReadFile(Data()), Satz("B") + Satz("C"));
+
+    // An edit: the entry it was begun for is not at its line in the new file.
+    const TSatzInhalt b = Gesehen(1);
+    faults_.BeforeNext(Op::Lock, "MQQ0", [&] { ErsetztDurch(Satz("C")); });
+    a->BeginEdit(1, b);
+    EXPECT_FALSE(a->GotRecordLock());
+    a->EndEdit();
+    EXPECT_EQ(ReadFile(Data()), Satz("C"));
+}
+
+// A record lock that came after a wait, and a record that a delete marked: the editors show
+// something the file does not hold as an entry, so the edit gets no lock.
+TEST_F(DatenbankTest, AnEditOfARecordThatIsNotAsShownHasNoLock) {
+    WriteFile(Data(), Satz("A") + Satz("B"));
+    const TSatzInhalt gesehen = Gesehen(0);
+    WriteFile(Data(), Satz("A2") + Satz("B"));
+    auto a = Station(fs_);
+    a->BeginEdit(0, gesehen);
+    EXPECT_FALSE(a->GotRecordLock());
+    EXPECT_FALSE(a->Change()) << "the first change is refused";
+    EXPECT_TRUE(a->RecordEditOpen());
+    a->EndEdit();
+
+    std::string markiert = Satz("B");
+    markiert.replace(0, 4, LoeschMarke());
+    WriteFile(Data(), Satz("A") + markiert);
+    a->BeginEdit(1, Gesehen(1));
+    EXPECT_FALSE(a->GotRecordLock()) << "a marked record is no entry";
+    a->EndEdit();
+}
+
+// A write counts only once it is on the disk; an append that did not get there whole is cut
+// back, so no piece of it stays in the file.
+TEST_F(DatenbankTest, AWriteCountsWhenItIsOnTheDiskAndAFailedAppendLeavesNothing) {
+    WriteFile(Data(), Satz("A"));
+    const struct {
+        const char* was;
+        std::function<void()> fault;
+    } kFaults[] = {
+        {"a full disk", [&] { faults_.DiskFullAfter(900); }},
+        {"a short write", [&] { faults_.ShortWriteNext(648, "MQQ0"); }},
+        {"a failed flush", [&] { faults_.FailNext(Op::Flush, "MQQ0"); }},
+    };
+    for (const auto& f : kFaults) {
+        auto a = Station(faults_);
+        a->BeginAppend();
+        ASSERT_TRUE(a->GotRecordLock()) << f.was;
+        f.fault();
+        EXPECT_FALSE(a->Write(Kopf("B"), Notiz()).Geschrieben) << f.was;
+        a->EndEdit();
+        EXPECT_EQ(ReadFile(Data()), Satz("A")) << f.was;
+        faults_.DiskFullAfter(int64_t{1} << 40);
+    }
+
+    auto a = Station(faults_);
+    a->BeginEdit(0, Gesehen(0));
+    faults_.FailNext(Op::Flush, "MQQ0");
+    EXPECT_FALSE(a->Write(Kopf("A2"), Notiz()).Geschrieben) << "a save whose flush failed";
 }
 
 // The delete holds the file from its test until the compacted copy has taken its place: every
-// other open fails meanwhile, and the test fails while anybody else has the file open.
-TEST_F(DatenbankTest, TheDeleteKeepsTheFileToItselfUntilTheCopyTookItsPlace) {
-    WriteFile(Data(), Satz("A") + Satz("B") + Satz("C"));
-    {
-        Handle anderer = fs_.Open(Data(), OpenMode::ReadShared);
-        TLoeschung belegt(fs_, Data(), Path("Temp0.TMP."));
-        EXPECT_FALSE(belegt.Test(0));
-        fs_.Close(anderer);
-    }
-    const TSatzInhalt gesehen = LeseInhalt(fs_, Data(), 1, 0);
-    TLoeschung loeschung(fs_, Data(), Path("Temp0.TMP."));
-    ASSERT_TRUE(loeschung.Test(0));
+// other open fails meanwhile, and the test fails while anybody else has the file open. It also
+// drops what an interrupted delete left: marked records and its temporary files.
+TEST_F(DatenbankTest, TheDeleteKeepsTheFileToItselfAndClearsWhatAnInterruptedOneLeft) {
+    std::string markiert = Satz("X");
+    markiert.replace(0, 4, LoeschMarke());
+    WriteFile(Data(), Satz("A") + markiert + Satz("B") + Satz("C"));
+    WriteFile(Path("Temp0.TMP.0123456789abcdef"), "left by a crash");
+    auto anderer = Station(fs_);
+    anderer->BeginEdit(0, Gesehen(0));
+    auto a = Station(fs_);
+    EXPECT_FALSE(a->Hold()) << "somebody else has the file open";
+    anderer->EndEdit();
+
+    const TSatzInhalt gesehen = Gesehen(2);
+    ASSERT_TRUE(a->Hold());
     for (OpenMode mode : {OpenMode::ReadShared, OpenMode::ReadSharedCreate,
                           OpenMode::WriteSharedCreate, OpenMode::ReadExclusive}) {
         Handle h = fs_.Open(Data(), mode);
         EXPECT_LT(h, 0);
         fs_.Close(h);
     }
-    EXPECT_TRUE(loeschung.SatzIst(1, gesehen));
-    const TEigeneAenderung aenderung = loeschung.Entfernen(1);
+    EXPECT_FALSE(a->RecordIs(1, gesehen));
+    EXPECT_TRUE(a->RecordIs(2, gesehen));
+    const TEigeneAenderung aenderung = a->Remove(2);
     ASSERT_TRUE(aenderung.Geschrieben);
+    EXPECT_FALSE(a->Held());
     EXPECT_EQ(aenderung.Nachher, fs_.Stamp(Data()));
-    EXPECT_NE(aenderung.Vorher, aenderung.Nachher);
-    loeschung.Schliessen();
     EXPECT_EQ(ReadFile(Data()), Satz("A") + Satz("C"));
     EXPECT_EQ(Dateien(), std::vector<std::string>{"MQQ0.MQT"}) << "no temporary file left";
 }
 
-// The record the question named is compared under the delete's hold.
-TEST_F(DatenbankTest, TheDeleteTellsWhetherTheRecordIsStillTheOneSeen) {
-    WriteFile(Data(), Satz("A") + Satz("B"));
-    const TSatzInhalt gesehen = LeseInhalt(fs_, Data(), 1, 0);
-    WriteFile(Data(), Satz("B"));  // another workstation deleted "A" meanwhile
-    TLoeschung loeschung(fs_, Data(), Path("Temp0.TMP."));
-    ASSERT_TRUE(loeschung.Test(0));
-    EXPECT_FALSE(loeschung.SatzIst(1, gesehen));
-    EXPECT_TRUE(loeschung.SatzIst(0, gesehen));
+// A move: the source held, the copy appended to the target with its locks kept, and kept only
+// when the source's delete went through; otherwise the target is cut back.
+TEST_F(DatenbankTest, AMovesCopyStaysOnlyWhenItsSourceWasDeleted) {
+    for (bool entfernt : {true, false}) {
+        WriteFile(Data(), Satz("A") + Satz("B"));
+        WriteFile(Path("MQQ1.MQT"), Satz("Z"));
+        auto quelle = Station(faults_);
+        TDatenbank ziel(faults_, 0);
+        ziel.SetFile(1, Path("MQQ1.MQT"), Path("Temp1.TMP"));
+
+        ASSERT_TRUE(quelle->Hold());
+        ziel.BeginAppend(true);
+        ASSERT_TRUE(ziel.Write(Kopf("B"), Notiz()).Geschrieben);
+        ziel.EndEdit();
+        // Nobody appends to the target before the move is decided.
+        auto anderer = std::make_unique<TDatenbank>(fs_, 0);
+        anderer->SetFile(1, Path("MQQ1.MQT"), Path("Temp1.TMP"));
+        anderer->BeginAppend();
+        EXPECT_FALSE(anderer->GotRecordLock());
+        anderer->EndEdit();
+
+        if (!entfernt) faults_.FailNext(Op::Replace, "MQQ0");
+        EXPECT_EQ(quelle->Remove(1, true).Geschrieben, entfernt);
+        EXPECT_TRUE(ziel.EndHeldAppend(entfernt));
+        EXPECT_EQ(ReadFile(Data()), entfernt ? Satz("A") : Satz("A") + Satz("B"));
+        EXPECT_EQ(ReadFile(Path("MQQ1.MQT")), entfernt ? Satz("Z") + Satz("B") : Satz("Z"));
+    }
+}
+
+// The settings dialog's removal: under the delete's hold, with the leftovers of the category's
+// compactions; a file in use stays.
+TEST_F(DatenbankTest, ACategorysFileIsRemovedOnlyWhenNobodyHasItOpen) {
+    WriteFile(Data(), Satz("A"));
+    WriteFile(Path("Temp0.TMP.0123456789abcdef"), "left by a crash");
+    auto anderer = Station(fs_);
+    anderer->BeginEdit(0, Gesehen(0));
+    EXPECT_FALSE(Station(fs_)->RemoveFile());
+    EXPECT_TRUE(Exists(Data()));
+    anderer->EndEdit();
+    EXPECT_TRUE(Station(fs_)->RemoveFile());
+    EXPECT_TRUE(Dateien().empty());
+    EXPECT_TRUE(Station(fs_)->RemoveFile()) << "a missing file is removed already";
+}
+
+// Nothing is created or written in a category the settings may no longer hold.
+TEST_F(DatenbankTest, ACategoryTheSettingsNoLongerHoldGetsNoFileAndNoRecord) {
+    auto a = Station(fs_);
+    a->SetCategoryCheck([](int) { return false; });
+    EXPECT_FALSE(a->Load(0).IsOpen());
+    EXPECT_FALSE(Exists(Data())) << "the load creates no file";
+    a->BeginAppend();
+    EXPECT_FALSE(a->GotRecordLock());
+    a->EndEdit();
+    EXPECT_FALSE(Exists(Data()));
+
+    WriteFile(Data(), Satz("A"));
+    a->SetCategoryCheck([](int) { return true; });
+    a->BeginEdit(0, Gesehen(0));
+    a->SetCategoryCheck([](int) { return false; });  // the settings changed during the edit
+    EXPECT_FALSE(a->Write(Kopf("A2"), Notiz()).Geschrieben);
+    a->EndEdit();
+    EXPECT_EQ(ReadFile(Data()), Satz("A"));
+}
+
+// A load while a delete elsewhere holds the file waits for it, with the wait display, and
+// tells when the hold outlasted the wait; the next check then loads again.
+TEST_F(DatenbankTest, ALoadWaitsForADeleteAndTellsWhenTheHoldOutlastsTheWait) {
+    WriteFile(Data(), Satz("A"));
+    auto a = Station(fs_, 20);
+    std::vector<bool> angezeigt;
+    a->SetWaitDisplay([&](bool wartet) { angezeigt.push_back(wartet); });
+    ASSERT_TRUE(a->Load(0).IsOpen());
+    EXPECT_FALSE(a->ChangedElsewhere());
+
+    auto loescher = Station(fs_);
+    ASSERT_TRUE(loescher->Hold());
+    TReadPass belegt = a->Load(60);
+    EXPECT_TRUE(belegt.Busy());
+    EXPECT_EQ(angezeigt, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(a->ChangedElsewhere()) << "the next check loads again";
+    loescher->Release();
+    TReadPass lesung = a->Load(60);
+    ASSERT_TRUE(lesung.Next());
+    EXPECT_FALSE(a->ChangedElsewhere());
 }
 
 }  // namespace

@@ -101,12 +101,6 @@ private:
         }
         return false;
     }
-    bool FehlerMit(const std::string& anfang) const {
-        for (const auto& box : backend_.Boxes()) {
-            if (box.title == "Fehler" && box.text.rfind(anfang, 0) == 0) return true;
-        }
-        return false;
-    }
 
     // One operation, from the entry list (Esc ends an open record edit first).
     void Schritt() {
@@ -152,7 +146,7 @@ private:
         const int kat = Kat();
         if (kat == 2 || !ZufallsZeile()) return;
         user_->focus(*H().Edit2);
-        if (!U().RecordEditOpen || !U().GotRecordLock) return;
+        if (!U().Datenbank.RecordEditOpen() || !U().Datenbank.GotRecordLock()) return;
         // The lock is held from here until the field is left.
         const int64_t t = MonotonicNs();
         const std::string artikel = Gezeigt();
@@ -248,10 +242,9 @@ private:
         });
         user_->press(verschieben ? kbF3 : kbF2);
 
-        // A move whose append went through but whose delete was refused leaves a copy.
+        // A copy or move that was refused changed nothing.
         const bool verschoben = verschieben && !Fehler() && !NochDa(artikel);
-        const bool kopiert = !Fehler() || FehlerMit("Die Datenbank") ||
-                             FehlerMit("Der Eintrag konnte nicht gel");
+        const bool kopiert = !Fehler();
         if (!verschoben && !kopiert) return;
         if (verschoben && ImFile(kat, artikel)) {
             journal_.Write("mismatch", plan_.ws, {"move", std::to_string(kat), artikel,
