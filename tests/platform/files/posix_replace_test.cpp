@@ -131,11 +131,34 @@ TEST_F(PosixReplaceTest, AGroupThatCannotBeKeptRefusesTheReplacement) {
         Handle h = fs.CreateTemporary(target + ".", temp);
         if (h < 0 || fs.Write(h, "new", 3) != 3) return false;
         fs.Close(h);
-        return !fs.Replace(temp, target);
+        return fs.Replace(temp, target).error == EPERM;
     };
     EXPECT_EQ(RunInChild(refused, ChildUser::Unprivileged), ChildOutcome::Passed);
     EXPECT_EQ(ReadFile(target), "old");
     EXPECT_EQ(StatOf(target).st_gid, 0u);
+}
+
+// A file that its user made read-only stays so: a user who may not write the file does not
+// replace it, although the directory would let him. (Root may write every file.)
+TEST_F(PosixReplaceTest, AFileTheUserMayNotWriteIsNotReplaced) {
+    ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+    const std::string target = Path("MQQLOX.INI");
+    WriteFile(target, "old");
+    if (CanDropPrivileges()) ASSERT_EQ(chown(target.c_str(), NobodyUid(), NobodyGid()), 0);
+    ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+    auto refused = [&] {
+        PosixFileSystem fs;
+        std::string temp;
+        Handle h = fs.CreateTemporary(target + ".", temp);
+        if (h < 0 || fs.Write(h, "new", 3) != 3) return false;
+        fs.Close(h);
+        const bool notReplaced = fs.Replace(temp, target).error == EACCES;
+        fs.Delete(temp);
+        return notReplaced;
+    };
+    EXPECT_EQ(RunInChild(refused, ChildUser::Unprivileged), ChildOutcome::Passed);
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(StatOf(target).st_mode & 07777, 0444u);
 }
 
 TEST_F(PosixReplaceTest, ATargetThatIsNoRegularFileIsNotReplaced) {
