@@ -308,8 +308,9 @@ TEST_F(DeleteTest, FailedCompactionKeepsEveryRecordAndIsReported) {
         {"mark not written", Op::Write, "MQQ0", 1, false},
         {"TempDatei not opened", Op::Open, "Temp", 1, true},
         {"copy not written", Op::Write, "Temp", 2, true},
-        // The record is read twice before the copy: to compare it and to mark it.
-        {"data file not read", Op::Read, "MQQ0", 8, true},
+        // The record is read twice before the copy, to compare it and to mark it, in three
+        // reads each; the seventh read is the copy's, which reads the file up to its length.
+        {"data file not read", Op::Read, "MQQ0", 7, true},
         {"copy not flushed", Op::Flush, "Temp", 1, true},
         {"data file not replaced", Op::Replace, "", 1, true},
     };
