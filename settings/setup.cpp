@@ -7,15 +7,12 @@
 #include <cmath>
 
 #include "main/program.h"
-#include "platform/nls/cp850_literal.h"
 #include "settings/setup_unit.h"
-#include "shared/boxes.h"
 #include "shared/einstellungen.h"
 
 namespace quillox {
 
 using namespace platform::forms;
-using namespace platform::nls::literals;
 
 TSetup::TSetup(TProgram& program, TApplication& app)
     : TWindow(program, app, "Setup", "TSetup"),
@@ -103,13 +100,11 @@ void TSetup::SetupOeffnen(TObject*) {
     if (ListBox1->Items().Count() < kMaxKategorien) BitBtn3->SetEnabled(true);
 }
 
-// Every way of leaving the dialog writes the file. A file that could not be written keeps the
-// dialog open with the user's work, and says so; the next close tries again.
-void TSetup::SetupClosing(TObject*, TCloseAction& action) {
-    if (IniSchreib()) return;
-    ErrorBox(P.Application, "Die Einstellungen konnten nicht gespeichert werden !"_cp850);
-    action = TCloseAction::None;
-}
+// Every way of leaving the dialog writes the file. A file that cannot be written passes the
+// ini class's failure on to the message loop, which reports it and asks whether to end the
+// program: No goes back to the dialog, still open with the user's work, and the next close
+// tries again.
+void TSetup::SetupClosing(TObject*, TCloseAction&) { IniSchreib(); }
 
 void TSetup::SetupClose(TObject*) { Close(); }
 

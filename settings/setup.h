@@ -1,8 +1,8 @@
 #pragma once
 // The settings dialog: a notebook with the categories page, the suppliers page and the
 // intervals page, and the "OK" button. The main window shows it modally; every close writes
-// the shared settings file from the dialog's lists, the settings tables and the spinners, and
-// a close whose write failed leaves the dialog open.
+// the shared settings file from the dialog's lists, the settings tables and the spinners; a
+// close whose write failed is reported by the message loop and leaves the dialog open.
 
 #include <string>
 
@@ -83,8 +83,9 @@ public:
     void LieferHinzu(platform::forms::TObject* sender);
 
     // Writes the shared settings file from the lists, the tables and the spinners
-    // (setup_writer.cpp). False when the file could not be read, created or written.
-    bool IniSchreib();
+    // (setup_writer.cpp). The ini class's EIniFile passes on when the file can be neither
+    // read, created nor written.
+    void IniSchreib();
 
 private:
     // Edit1 to Edit7: enabled on the entry-field colour, or disabled on light grey.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "main/program.h"
-#include "platform/ini/ini_error.h"
 #include "platform/ini/ini_file.h"
 #include "settings/setup.h"
 #include "settings/setup_unit.h"
@@ -36,27 +35,22 @@ void SchreibeKategorie(TIniFile& ini, int i, const std::string& name, const TEin
 }  // namespace
 
 // The file is written without a lock: the last workstation to close its dialog wins.
-bool TSetup::IniSchreib() {
+void TSetup::IniSchreib() {
     const std::string fileName = SetupIniName(P.HauptUnit.ProgPfad);
     if (ListBox2->Items().Count() == 0) ListBox2->Items().Add(kVorgabeLieferant);
-    try {
-        TIniFile ini(P.Environment.files, fileName);
-        ini.EraseSection(kTabsSection);
-        ini.EraseSection(kLieferSection);
-        const TStrings& kategorien = ListBox1->Items();
-        ini.WriteInteger(kTabsSection, kKeyTabAnzahl, kategorien.Count());
-        for (int i = 0; i < kategorien.Count(); ++i) SchreibeKategorie(ini, i, kategorien[i], E);
-        const TStrings& lieferanten = ListBox2->Items();
-        ini.WriteInteger(kLieferSection, kKeyLieferAnzahl, lieferanten.Count());
-        for (int j = 0; j < lieferanten.Count(); ++j)
-            ini.WriteString(kLieferSection, Key(kKeyLieferant, j), lieferanten[j]);
-        ini.WriteInteger(kProgrammSection, kKeyAutoSaveZeit, UpDown1->Position() * 1000);
-        ini.WriteInteger(kProgrammSection, kKeyAutoUPDZeit, UpDown2->Position() * 1000);
-        return ini.Release();
-    } catch (const platform::ini::EIniFile&) {
-        // The file can be neither read nor created: like a failed write, the dialog says so.
-        return false;
-    }
+    TIniFile ini(P.Environment.files, fileName);
+    ini.EraseSection(kTabsSection);
+    ini.EraseSection(kLieferSection);
+    const TStrings& kategorien = ListBox1->Items();
+    ini.WriteInteger(kTabsSection, kKeyTabAnzahl, kategorien.Count());
+    for (int i = 0; i < kategorien.Count(); ++i) SchreibeKategorie(ini, i, kategorien[i], E);
+    const TStrings& lieferanten = ListBox2->Items();
+    ini.WriteInteger(kLieferSection, kKeyLieferAnzahl, lieferanten.Count());
+    for (int j = 0; j < lieferanten.Count(); ++j)
+        ini.WriteString(kLieferSection, Key(kKeyLieferant, j), lieferanten[j]);
+    ini.WriteInteger(kProgrammSection, kKeyAutoSaveZeit, UpDown1->Position() * 1000);
+    ini.WriteInteger(kProgrammSection, kKeyAutoUPDZeit, UpDown2->Position() * 1000);
+    ini.ReleaseOrRaise();
 }
 
 }  // namespace quillox

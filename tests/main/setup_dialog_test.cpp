@@ -7,6 +7,7 @@
 
 #include "platform/forms/menu.h"
 #include "platform/ini/ini_file.h"
+#include "platform/nls/cp850_literal.h"
 #include "settings/setup.h"
 #include "shared/einstellungen_keys.h"
 #include "program_fixture.h"
@@ -14,6 +15,7 @@
 namespace quillox::testing {
 namespace {
 
+using namespace platform::nls::literals;
 using platform::files::FaultyFileSystem;
 using platform::forms::clLtGray;
 using platform::forms::clWindow;
@@ -208,14 +210,24 @@ void ExpectErrorBox(const platform::headless::HeadlessBackend& backend, const st
     EXPECT_EQ(backend.Beeps()[0].durationMs, 200);
 }
 
-// A file that cannot be written (or, at the close, not even opened) is reported in an error
-// box; the dialog stays open with the user's work, and the next "OK" writes it.
-TEST_F(SetupDialogTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen) {
-    const std::function<void(FaultyFileSystem&)> faults_[] = {
-        [](FaultyFileSystem& fs) { fs.FailNext(FaultyFileSystem::Op::Replace, "MQQLOX.INI"); },
-        [](FaultyFileSystem& fs) { fs.FailNext(FaultyFileSystem::Op::Open, "MQQLOX.INI"); },
+// A file that cannot be written (or, at the close, not even opened) is the ini class's failure,
+// which the message loop reports with the question whether to end the program. No goes back
+// to the dialog, still open with the user's work, and the next "OK" writes it; Yes ends the
+// program, so the dialog can always be left.
+TEST_F(SetupDialogTest, AFileThatCannotBeWrittenIsReportedAndNoGoesBackToTheDialog) {
+    const std::string report = "Ini-File kann nicht geöffnet werden. at "_cp850;
+    using Op = FaultyFileSystem::Op;
+    const struct {
+        const char* name;
+        Op fault;
+        bool closeButton;  // else "OK"
+    } cases[] = {
+        {"not replaced, OK", Op::Replace, false},
+        {"not opened, OK", Op::Open, false},
+        {"not replaced, the close button", Op::Replace, true},
     };
-    for (const auto& arm : faults_) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         WriteFile("MQQLOX.INI", Kategorien(2));
         onFaultyDisk = true;
         TProgram& p = Start();
@@ -223,17 +235,46 @@ TEST_F(SetupDialogTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
         Dialog([&] {
             user->inputNext("Lager");
             user->click(*S().BitBtn3);
-            arm(faults);
-            Ok();
+            faults.FailNext(c.fault, "MQQLOX.INI");
+            user->answerNext(TMsgResult::No);
+            if (c.closeButton) {
+                user->close(S());
+            } else {
+                Ok();
+            }
             EXPECT_TRUE(p.Setup->Visible());
             EXPECT_EQ(Zeilen(S().ListBox1->Items()), (std::vector<std::string>{"Kat0", "Kat1", "Lager"}));
             Ok();
         });
         EXPECT_FALSE(p.Setup->Visible());
-        ExpectErrorBox(backend, "Die Einstellungen konnten nicht gespeichert werden !");
+        ASSERT_EQ(backend.Boxes().size(), 1u);
+        EXPECT_EQ(backend.Boxes()[0].text.rfind(report, 0), 0u) << backend.Boxes()[0].text;
+        EXPECT_TRUE(backend.Boxes()[0].text.ends_with(" !\nProgramm beenden ?"));
         EXPECT_EQ(Tabs("TabAnzahl"), "3");
         EXPECT_EQ(Tabs("TabNr2"), "Lager");
     }
+}
+
+TEST_F(SetupDialogTest, YesInTheReportOfAFileThatCannotBeWrittenEndsTheProgram) {
+    WriteFile("MQQLOX.INI", Kategorien(2));
+    onFaultyDisk = true;
+    Start();
+    backend.ClearRecords();
+    int exitCode = -1;
+    try {
+        Dialog([&] {
+            faults.FailNext(FaultyFileSystem::Op::Replace, "MQQLOX.INI");
+            user->answerNext(TMsgResult::Yes);
+            user->answerNext(TMsgResult::Ok);
+            Ok();
+        });
+    } catch (const platform::forms::EHalt& halt) {
+        exitCode = halt.exitCode;
+    }
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(backend.Boxes().size(), 2u);
+    EXPECT_TRUE(backend.Boxes()[0].text.ends_with("Programm beenden ?"));
+    EXPECT_EQ(backend.Boxes()[1].title, "Exception occured");
 }
 
 // Intervals of 0 and below are read as the spinners' lower bounds, so that the timers, the
