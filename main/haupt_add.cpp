@@ -16,6 +16,7 @@
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
 #include "shared/einstellungen.h"
+#include "shared/schreibrecht.h"
 
 namespace quillox {
 
@@ -67,8 +68,13 @@ void THaupt::AddEintrag(TObject*) {
     if (stelle < 0) {
         // Another workstation deletes in the category just now, or the file cannot be
         // written: nothing was added.
+        const bool ohneSchreibrecht = OhneSchreibrecht(U.WriteHandle);
         FileWriteZu();
-        ErrorBox(P.Application, "Der Eintrag konnte nicht gespeichert werden !");
+        if (ohneSchreibrecht) {
+            SchreibrechtFehlt(P.Application, U.DataFileName);
+        } else {
+            ErrorBox(P.Application, "Der Eintrag konnte nicht gespeichert werden !");
+        }
         FileUPD();
         ListBox1->SetItemIndex(U.TabEntryIndex[TabSet1->TabIndex()]);
         ListBox1->SetFocus();

@@ -9,6 +9,7 @@
 #include "main/program.h"
 #include "platform/nls/cp850_literal.h"
 #include "shared/boxes.h"
+#include "shared/schreibrecht.h"
 
 namespace quillox {
 
@@ -86,13 +87,18 @@ void THaupt::Locktest(TObject* sender) {
     U.EntryChanged = true;
     if (U.GotRecordLock) return;
 
-    // Another workstation edits the entry: the change is dropped. The record edit stays open
-    // until the editor is left.
+    // Another workstation edits the entry, or the file may not be written: the change is
+    // dropped. The record edit stays open until the editor is left.
     U.EntryChanged = false;
+    const bool ohneSchreibrecht = OhneSchreibrecht(U.WriteHandle);
     if (U.WriteHandle >= 0) P.Environment.files.Close(U.WriteHandle);
     U.WriteHandle = -1;
-    ErrorBox(P.Application,
-             "Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"_cp850);
+    if (ohneSchreibrecht) {
+        SchreibrechtFehlt(P.Application, U.DataFileName);
+    } else {
+        ErrorBox(P.Application,
+                 "Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"_cp850);
+    }
     ListBox1->PostFocus();
     U.LastShownIndex = -1;
     EingabeFocus(sender, -1);

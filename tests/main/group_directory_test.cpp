@@ -108,5 +108,30 @@ TEST_F(GroupDirectoryTest, TwoUsersOfTheGroupAddAndEditEachOthersEntries) {
     }
 }
 
+// A data file that another user created for himself alone (as the umask made files before):
+// an edit and an add are refused, and the user is told that the file may not be written
+// rather than that somebody edits the entry.
+TEST_F(GroupDirectoryTest, AUserWhoMayNotWriteTheDataFileIsToldSo) {
+    const std::string ohneRecht = Cp("Keine Schreibberechtigung für die Datei MQQ0.MQT !");
+    WriteFile("MQQLOX.INI", IniText({{"Notizen", false}}));
+    WriteFile(kData, RecordBytes(Entry("Hammer")));
+    ASSERT_EQ(chmod(Path(kData).c_str(), 0444), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+    auto refused = [&] {
+        Build();
+        if (!program->Start()) return false;
+        user->answerNext(platform::forms::TMsgResult::Ok);
+        Select(0);
+        Change(*Haupt().Edit1, "Zange");
+        user->answerNext(platform::forms::TMsgResult::Ok);
+        Add("Feile");
+        const auto& boxes = backend.Boxes();
+        return boxes.size() == 2 && boxes[0].text == ohneRecht && boxes[1].text == ohneRecht;
+    };
+    EXPECT_EQ(quillox_test::RunInChild(refused, quillox_test::ChildUser::Unprivileged),
+              ChildOutcome::Passed);
+    EXPECT_EQ(ReadFile(kData), RecordBytes(Entry("Hammer")));
+}
+
 }  // namespace
 }  // namespace quillox::testing
