@@ -45,6 +45,16 @@ bool Rewrite(FileSystem& fs, const std::string& path) {
     return ini.Release();
 }
 
+// Whether Rewrite of `path` by "nobody" (when the test runs as root, so that the permissions
+// really apply; else by the test's user) gives `written`.
+bool RewriteByAnOrdinaryUserGives(const std::string& path, bool written) {
+    auto gives = [&] {
+        PosixFileSystem fs;
+        return Rewrite(fs, path) == written;
+    };
+    return RunInChild(gives, ChildUser::Unprivileged) == ChildOutcome::Passed;
+}
+
 struct stat StatOf(const std::string& path) {
     struct stat info {};
     EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
@@ -103,11 +113,7 @@ TEST(IniIdentity, AFileInADirectoryThatMayNotBeWrittenIsRewrittenInPlace) {
     }
     const ino_t inode = StatOf(path).st_ino;
     ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-    auto rewritten = [&] {
-        PosixFileSystem fs;
-        return Rewrite(fs, path);
-    };
-    EXPECT_EQ(RunInChild(rewritten, ChildUser::Unprivileged), ChildOutcome::Passed);
+    EXPECT_TRUE(RewriteByAnOrdinaryUserGives(path, true));
     EXPECT_EQ(ReadBytes(path), kNew);
     EXPECT_EQ(StatOf(path).st_ino, inode);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"MQQLOX.INI"});
@@ -124,11 +130,7 @@ TEST(IniIdentity, AFileWhoseGroupCannotBeKeptIsRewrittenInPlace) {
     ASSERT_EQ(chown(path.c_str(), 0, 0), 0);
     ASSERT_EQ(chmod(path.c_str(), 0666), 0);
     const ino_t inode = StatOf(path).st_ino;
-    auto rewritten = [&] {
-        PosixFileSystem fs;
-        return Rewrite(fs, path);
-    };
-    EXPECT_EQ(RunInChild(rewritten, ChildUser::Unprivileged), ChildOutcome::Passed);
+    EXPECT_TRUE(RewriteByAnOrdinaryUserGives(path, true));
     EXPECT_EQ(ReadBytes(path), kNew);
     EXPECT_EQ(StatOf(path).st_ino, inode);
     EXPECT_EQ(StatOf(path).st_gid, 0u);
@@ -143,11 +145,7 @@ TEST(IniIdentity, AFileTheUserMayNotWriteIsNotWritten) {
     WriteBytes(path, kOld);
     if (CanDropPrivileges()) ASSERT_EQ(chown(path.c_str(), NobodyUid(), NobodyGid()), 0);
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-    auto refused = [&] {
-        PosixFileSystem fs;
-        return !Rewrite(fs, path);
-    };
-    EXPECT_EQ(RunInChild(refused, ChildUser::Unprivileged), ChildOutcome::Passed);
+    EXPECT_TRUE(RewriteByAnOrdinaryUserGives(path, false));
     EXPECT_EQ(ReadBytes(path), kOld);
     EXPECT_EQ(StatOf(path).st_mode & 07777, 0444u);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"MQQLOX.INI"});

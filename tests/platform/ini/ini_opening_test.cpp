@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -186,22 +187,34 @@ TEST(IniReleasing, DestructorWritesWhenReleaseWasNotCalled) {
     EXPECT_EQ(ReadBytes(path), "[HauptPositionSection]\r\n\r\nHauptWidth=800\r\n\r\n");
 }
 
+// Opens `name` in a new directory "Sub" of `dir` and changes a value; then the directory
+// goes, so that the release cannot write the file.
+std::unique_ptr<TIniFile> ChangedWithoutItsDirectory(PosixFileSystem& fs, const TempDir& dir,
+                                                     const std::string& name) {
+    const std::string sub = dir.File("Sub");
+    std::filesystem::create_directory(sub);
+    auto ini = std::make_unique<TIniFile>(fs, sub + "/" + name);
+    ini->WriteInteger("HauptPositionSection", "HauptWidth", 800);
+    std::filesystem::remove_all(sub);
+    return ini;
+}
+
 // The release that reports: the class library's failure, as the settings dialog's close needs.
 TEST(IniReleasing, ReleaseOrRaiseThrowsTheOpeningErrorWhenTheWriteFails) {
     TempDir dir;
     PosixFileSystem fs;
-    std::string sub = dir.File("Sub");
-    std::filesystem::create_directory(sub);
-    TIniFile ini(fs, sub + "/MQQLOX.INI");
-    ini.WriteInteger("ProgrammSection", "AutoSaveZeit", 10000);
-    std::filesystem::remove_all(sub);
+    const std::string sub = dir.File("Sub");
+    auto ini = ChangedWithoutItsDirectory(fs, dir, "MQQLOX.INI");
     try {
-        ini.ReleaseOrRaise();
+        ini->ReleaseOrRaise();
         ADD_FAILURE() << "no failure";
     } catch (const EIniFile& e) {
         EXPECT_EQ(std::string(e.what()), kOpenMessage);
     }
-    EXPECT_FALSE(ini_test::Exists(sub)) << "the destructor does not try again";
+    // The failed release was the release: the directory back, the destructor writes nothing.
+    std::filesystem::create_directory(sub);
+    ini.reset();
+    EXPECT_FALSE(ini_test::Exists(sub + "/MQQLOX.INI"));
 
     TIniFile written(fs, dir.File("MQQLOX.INI"));
     written.WriteInteger("ProgrammSection", "AutoSaveZeit", 10000);
@@ -212,13 +225,9 @@ TEST(IniReleasing, ReleaseOrRaiseThrowsTheOpeningErrorWhenTheWriteFails) {
 TEST(IniReleasing, FailedWriteReturnsFalse) {
     TempDir dir;
     PosixFileSystem fs;
-    std::string sub = dir.File("Sub");
-    std::filesystem::create_directory(sub);
-    TIniFile ini(fs, sub + "/ZERARUR.INI");
-    ini.WriteInteger("HauptPositionSection", "HauptWidth", 800);
-    std::filesystem::remove_all(sub);
-    EXPECT_FALSE(ini.Release());
-    EXPECT_FALSE(ini_test::Exists(sub));
+    auto ini = ChangedWithoutItsDirectory(fs, dir, "ZERARUR.INI");
+    EXPECT_FALSE(ini->Release());
+    EXPECT_FALSE(ini_test::Exists(dir.File("Sub")));
 }
 
 }  // namespace
