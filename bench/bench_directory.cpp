@@ -57,7 +57,7 @@ BenchDirectory::BenchDirectory(int records)
     WriteCategory(DataFile(1), records);
 
     program_ = std::make_unique<TProgram>(
-        TProgramEnvironment{backend_, files_, clock_, printer_, Path("quillox"), {}});
+        TProgramEnvironment{backend_, files_, clock_, printer_, Path(""), {}});
     user_ = std::make_unique<platform::headless::ScriptedUser>(
         program_->Application, backend_,
         [this](const std::string& what) { failure_ += what + "\n"; });

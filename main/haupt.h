@@ -212,7 +212,7 @@ private:
     // A move's delete leaves its entry as it was when it fails (`unmarkOnFailure`).
     bool RemoveEntry(TObject* sender, int index, bool unmarkOnFailure = false);
     // The refusal of an append whose lock was not obtained; the target's names still in force.
-    void AnhangRefused(TObject* sender);
+    void AnhangVerweigert(TObject* sender);
     // Copy or move through the category chooser with this caption.
     void KopierenMitAuswahl(TObject* sender, const std::string& caption, bool verschieben);
 

@@ -16,6 +16,7 @@
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
 #include "shared/einstellungen.h"
+#include "shared/schreibrecht.h"
 
 namespace quillox {
 
@@ -73,8 +74,13 @@ void THaupt::AddEintrag(TObject*) {
         U.Datenbank.TargetRecordCount() != ListBox1->Items().Count()) {
         // Another workstation deletes in the category just now, the file cannot be written,
         // or the list cannot be brought to the file's end: nothing was added.
+        const bool ohneSchreibrecht = U.Datenbank.NoPermission();
         FileWriteZu();
-        ErrorBox(P.Application, "Der Eintrag konnte nicht gespeichert werden !");
+        if (ohneSchreibrecht) {
+            SchreibrechtFehlt(P.Application, U.Datenbank.DataFileName());
+        } else {
+            ErrorBox(P.Application, "Der Eintrag konnte nicht gespeichert werden !");
+        }
         FileUPD();
         ListBox1->SetItemIndex(U.TabEntryIndex[TabSet1->TabIndex()]);
         ListBox1->SetFocus();

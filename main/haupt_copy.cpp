@@ -15,6 +15,7 @@
 #include "shared/boxes.h"
 #include "shared/dateinamen.h"
 #include "shared/datenbank.h"
+#include "shared/schreibrecht.h"
 
 namespace quillox {
 
@@ -93,7 +94,7 @@ bool THaupt::LB1Verschieben(TObject* sender) {
         Locktest(sender);
         Speichern();
     } else {
-        AnhangRefused(sender);
+        AnhangVerweigert(sender);
     }
     // A failed write was reported by Speichern; the move must then keep its source.
     const bool geschrieben = gesperrt && U.SatzGeschrieben;
@@ -109,9 +110,13 @@ bool THaupt::LB1Verschieben(TObject* sender) {
     return geschrieben;
 }
 
-void THaupt::AnhangRefused(TObject*) {
-    ErrorBox(P.Application,
-             "Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"_cp850);
+void THaupt::AnhangVerweigert(TObject*) {
+    if (U.TargetDatenbank.NoPermission()) {
+        SchreibrechtFehlt(P.Application, U.TargetDatenbank.DataFileName());
+    } else {
+        ErrorBox(P.Application,
+                 "Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"_cp850);
+    }
     // Closes the target file without writing and ends the record edit.
     FileWriteZu();
 }

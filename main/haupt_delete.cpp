@@ -19,6 +19,7 @@
 #include "shared/boxes.h"
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
+#include "shared/schreibrecht.h"
 #include "shared/texte.h"
 
 namespace quillox {
@@ -72,8 +73,12 @@ bool THaupt::LoeschTest(int index, const TSatzInhalt& gesehen) {
         FileUPD();
         ListBox1->SetItemIndex(U.TabEntryIndex[TabSet1->TabIndex()]);
     }
-    ErrorBox(P.Application,
-             "Die Datenbank wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"_cp850);
+    if (U.Datenbank.NoPermission()) {
+        SchreibrechtFehlt(P.Application, U.Datenbank.DataFileName());
+    } else {
+        ErrorBox(P.Application,
+                 "Die Datenbank wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"_cp850);
+    }
     AutoUPDTimer->Start();
     ListBox1->SetFocus();
     return false;

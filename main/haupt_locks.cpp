@@ -9,6 +9,7 @@
 #include "main/program.h"
 #include "platform/nls/cp850_literal.h"
 #include "shared/boxes.h"
+#include "shared/schreibrecht.h"
 
 namespace quillox {
 
@@ -59,11 +60,15 @@ void THaupt::Locktest(TObject* sender) {
     Restart(*AutoSTimer);
     if (EditedFile().Change()) return;
 
-    // Another workstation edits the entry, or the file holds another version of it than the
-    // editors show: the change is dropped. The record edit stays open until the editor is
-    // left.
-    ErrorBox(P.Application,
-             "Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"_cp850);
+    // Another workstation edits the entry, the file holds another version of it than the
+    // editors show, or the file may not be written: the change is dropped. The record edit
+    // stays open until the editor is left.
+    if (EditedFile().NoPermission()) {
+        SchreibrechtFehlt(P.Application, EditedFile().DataFileName());
+    } else {
+        ErrorBox(P.Application,
+                 "Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"_cp850);
+    }
     ListBox1->PostFocus();
     U.LastShownIndex = -1;
     EingabeFocus(sender, -1);

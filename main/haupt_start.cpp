@@ -17,12 +17,6 @@ namespace {
 
 using platform::forms::TFont;
 
-// The directory of the program file with its trailing "/": every file of the program lives
-// there, whatever the current directory.
-std::string ProgrammVerzeichnis(const std::string& programFile) {
-    return programFile.substr(0, programFile.rfind('/') + 1);
-}
-
 // The fonts by the screen's width: the smaller set above 800 pixels. The main window's font
 // serves all its controls without a font of their own, the application font the other
 // windows. The entry list keeps a fixed-pitch face for its columns.
@@ -48,7 +42,8 @@ void THaupt::ProgStart(TObject* sender) {
     U.KopfLaenge = KopfLaenge;
     U.NotizLaenge = NotizLaenge;
     U.EndeLaenge = EndeLaenge;
-    U.ProgPfad = ProgrammVerzeichnis(P.Environment.programFile);
+    // Every file of the program lives there, whatever the current directory.
+    U.ProgPfad = P.Environment.programDirectory;
     // The list starts a drag with mouse button 2 by itself.
     ListBox1->SetDragMode(1);
     SchriftenWaehlen(*this, P.Application);

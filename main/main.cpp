@@ -1,9 +1,12 @@
-// The program file: the program on the desktop, working on the files of its own directory.
+// The program file: the program on the desktop, working on the files of the data directory
+// it is told, or of its own directory.
 
 #include <unistd.h>
 
 #include <QApplication>
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,23 @@ std::string ProgramFile() {
     ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     if (n <= 0) return {};
     return std::string(path, static_cast<size_t>(n));
+}
+
+// The program directory with its trailing "/": the data directory that the launcher names in
+// QUILLOX_DATA (a relative one taken from the current directory, once, at the start), else
+// the directory of the program file. The program runs from where it is installed, never from
+// a directory that others may write.
+std::string ProgramDirectory() {
+    const char* data = std::getenv("QUILLOX_DATA");
+    if (data == nullptr || *data == '\0') {
+        const std::string file = ProgramFile();
+        return file.substr(0, file.rfind('/') + 1);
+    }
+    std::error_code error;
+    std::string directory = std::filesystem::absolute(data, error).string();
+    if (error) directory = data;
+    while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+    return directory == "/" ? directory : directory + "/";
 }
 
 // The command line words after the program name, as code page 850 texts (a word that code
@@ -43,7 +63,7 @@ int main(int argc, char** argv) {
     platform::files::PosixFileSystem files;
     platform::nls::SystemClock clock;
     platform::qt::QtPrinterDevice printer;
-    quillox::TProgram program({backend, files, clock, printer, ProgramFile(),
+    quillox::TProgram program({backend, files, clock, printer, ProgramDirectory(),
                                Arguments(argc, argv)});
     backend.SetApplication(program.Application);
     return program.ProgMain();

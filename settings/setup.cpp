@@ -105,8 +105,11 @@ void TSetup::SetupOeffnen(TObject*) {
     if (ListBox1->Items().Count() < kMaxKategorien) BitBtn3->SetEnabled(true);
 }
 
-// Every way of leaving the dialog writes the file. A file that could not be written keeps the
-// dialog open with the user's work, and says so; the next close tries again.
+// Every way of leaving the dialog writes the file. A file that cannot be written passes the
+// ini class's failure on to the message loop, which reports it and asks whether to end the
+// program: No goes back to the dialog, still open with the user's work, and the next close
+// tries again. A category added at a number whose old data file is still in use elsewhere
+// keeps the dialog open with a message, the settings unwritten.
 void TSetup::SetupClosing(TObject*, TCloseAction& action) {
     if (IniSchreib()) return;
     ErrorBox(P.Application, "Die Einstellungen konnten nicht gespeichert werden !"_cp850);

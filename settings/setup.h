@@ -1,8 +1,8 @@
 #pragma once
 // The settings dialog: a notebook with the categories page, the suppliers page and the
 // intervals page, and the "OK" button. The main window shows it modally; every close writes
-// the shared settings file from the dialog's lists, the settings tables and the spinners, and
-// a close whose write failed leaves the dialog open.
+// the shared settings file from the dialog's lists, the settings tables and the spinners; a
+// close whose write failed is reported by the message loop and leaves the dialog open.
 
 #include <string>
 
@@ -83,10 +83,13 @@ public:
     void LieferHinzu(platform::forms::TObject* sender);
 
     // Writes the shared settings file from the lists, the tables and the spinners
-    // (setup_writer.cpp). False when the file could not be read, created or written.
+    // (setup_writer.cpp), with the data files of the categories it adds and drops. False,
+    // with nothing written, when a file left at the number of a category it adds is in use
+    // elsewhere; the ini class's EIniFile passes on when the file can be neither read, created
+    // nor written.
     bool IniSchreib();
-    // The writing of the settings file itself; false when it could not be written.
-    bool SettingsWritten(const std::string& fileName);
+    // The writing of the settings file itself (EIniFile when it fails).
+    void SettingsWrite(const std::string& fileName);
     // Removes category n's data file under the delete's hold; true when none is left.
     bool RemoveCategoryFile(int n);
 

@@ -6,7 +6,6 @@
 
 #include "main/haupt_unit.h"
 #include "main/program.h"
-#include "platform/ini/ini_error.h"
 #include "platform/ini/ini_file.h"
 #include "settings/setup.h"
 #include "settings/setup_unit.h"
@@ -61,7 +60,7 @@ bool TSetup::IniSchreib() {
         const bool neu = n >= U.CategoriesAtOpen || U.RemovedCategories[n];
         if (neu && !RemoveCategoryFile(n)) return false;
     }
-    if (!SettingsWritten(fileName)) return false;
+    SettingsWrite(fileName);
     for (int n = anzahl; n < U.CategoriesAtOpen; ++n) RemoveCategoryFile(n);
     // Written once; the next close of this showing starts from what was written.
     U.CategoriesAtOpen = anzahl;
@@ -69,25 +68,20 @@ bool TSetup::IniSchreib() {
     return true;
 }
 
-bool TSetup::SettingsWritten(const std::string& fileName) {
-    try {
-        TIniFile ini(P.Environment.files, fileName);
-        ini.EraseSection(kTabsSection);
-        ini.EraseSection(kLieferSection);
-        const TStrings& kategorien = ListBox1->Items();
-        ini.WriteInteger(kTabsSection, kKeyTabAnzahl, kategorien.Count());
-        for (int i = 0; i < kategorien.Count(); ++i) SchreibeKategorie(ini, i, kategorien[i], E);
-        const TStrings& lieferanten = ListBox2->Items();
-        ini.WriteInteger(kLieferSection, kKeyLieferAnzahl, lieferanten.Count());
-        for (int j = 0; j < lieferanten.Count(); ++j)
-            ini.WriteString(kLieferSection, Key(kKeyLieferant, j), lieferanten[j]);
-        ini.WriteInteger(kProgrammSection, kKeyAutoSaveZeit, UpDown1->Position() * 1000);
-        ini.WriteInteger(kProgrammSection, kKeyAutoUPDZeit, UpDown2->Position() * 1000);
-        return ini.Release();
-    } catch (const platform::ini::EIniFile&) {
-        // The file can be neither read nor created: like a failed write, the dialog says so.
-        return false;
-    }
+void TSetup::SettingsWrite(const std::string& fileName) {
+    TIniFile ini(P.Environment.files, fileName);
+    ini.EraseSection(kTabsSection);
+    ini.EraseSection(kLieferSection);
+    const TStrings& kategorien = ListBox1->Items();
+    ini.WriteInteger(kTabsSection, kKeyTabAnzahl, kategorien.Count());
+    for (int i = 0; i < kategorien.Count(); ++i) SchreibeKategorie(ini, i, kategorien[i], E);
+    const TStrings& lieferanten = ListBox2->Items();
+    ini.WriteInteger(kLieferSection, kKeyLieferAnzahl, lieferanten.Count());
+    for (int j = 0; j < lieferanten.Count(); ++j)
+        ini.WriteString(kLieferSection, Key(kKeyLieferant, j), lieferanten[j]);
+    ini.WriteInteger(kProgrammSection, kKeyAutoSaveZeit, UpDown1->Position() * 1000);
+    ini.WriteInteger(kProgrammSection, kKeyAutoUPDZeit, UpDown2->Position() * 1000);
+    ini.ReleaseOrRaise();
 }
 
 }  // namespace quillox

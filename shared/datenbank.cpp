@@ -1,5 +1,6 @@
 #include "shared/datenbank.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "shared/datensatz.h"
 #include "shared/lock_bytes.h"
+#include "shared/schreibrecht.h"
 
 namespace quillox {
 
@@ -224,6 +226,7 @@ void TDatenbank::BeginEdit(int64_t r, const TSatzInhalt& gezeigt) {
     record_ = r;
     EntryChanged_ = false;
     WriteHandle_ = Open(OpenMode::WriteSharedCreate, wartezeit_);
+    openError_ = std::min(WriteHandle_, 0);
     GotRecordLock_ = WriteHandle_ >= 0 && LockRecord(gezeigt);
     RecordEditOpen_ = true;
 }
@@ -249,12 +252,14 @@ bool TDatenbank::LockRecord(const TSatzInhalt& gezeigt) {
 
 void TDatenbank::BeginAppend(bool halten) {
     CloseWriteHandle();
+    openError_ = 0;
     kind_ = TKind::Append;
     holdAppend_ = halten;
     EntryChanged_ = false;
     GotRecordLock_ = false;
     if (CategoryHeld()) {
         WriteHandle_ = Open(OpenMode::WriteSharedCreate, wartezeit_);
+        openError_ = std::min(WriteHandle_, 0);
         GotRecordLock_ = WriteHandle_ >= 0 && LockAppend();
     }
     RecordEditOpen_ = true;
@@ -280,6 +285,8 @@ bool TDatenbank::LockAppend() {
     if (WriteHandle_ >= 0) fs_.Unlock(WriteHandle_, kWriteGuard, 1);
     return false;
 }
+
+bool TDatenbank::NoPermission() const { return OhneSchreibrecht(openError_); }
 
 bool TDatenbank::Change() {
     EntryChanged_ = true;
@@ -381,6 +388,7 @@ bool TDatenbank::Hold() {
     const auto grenze = Clock::now() + std::chrono::milliseconds(wartezeit_);
     for (int versuche = 0; versuche < kTries;) {
         hold_ = fs_.Open(file_, OpenMode::WriteExclusive);
+        openError_ = std::min(hold_, 0);
         if (hold_ == -EBUSY && Clock::now() < grenze) {
             std::this_thread::sleep_for(kWaitStep);
             continue;

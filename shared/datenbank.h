@@ -159,6 +159,9 @@ public:
     bool AppendMode() const { return kind_ == TKind::Append; }
     // The new record's index during an append edit.
     int64_t TargetRecordCount() const { return TargetRecordCount_; }
+    // Whether the last edit or hold could not open the file for want of permission (the
+    // file's or its directory's), rather than for a lock or a delete elsewhere.
+    bool NoPermission() const;
 
     // Begins the edit of record r, which the editors show as `gezeigt`: opens the file for
     // writing and locks the record (rules 1 and 2). GotRecordLock tells whether the edit may
@@ -245,6 +248,7 @@ private:
 
     // The record edit.
     platform::files::Handle WriteHandle_ = -1;
+    platform::files::Handle openError_ = 0;  // the failed open of the last edit or hold
     TKind kind_ = TKind::None;
     bool RecordEditOpen_ = false;
     bool GotRecordLock_ = false;

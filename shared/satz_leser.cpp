@@ -54,12 +54,16 @@ void TSatzLeser::Nachlesen(int64_t start) {
     if (rest > 0) std::memmove(block_.Data(), block_.Data() + (start - blockStart_), rest);
     blockStart_ = start;
     gefuellt_ = rest;
-    if (fs_.Seek(h_, blockStart_ + gefuellt_, Origin::Begin) < 0) {
+    // The file's length as it is now bounds the read: a file that says it is shorter than it
+    // reads (or reads without end) is read only as far as its length.
+    const int64_t laenge = fs_.Size(h_);
+    if (laenge < 0 || fs_.Seek(h_, blockStart_ + gefuellt_, Origin::Begin) < 0) {
         fehler_ = true;
         return;
     }
-    while (gefuellt_ < block_.Size()) {
-        const int64_t gelesen = fs_.Read(h_, block_.Data() + gefuellt_, block_.Size() - gefuellt_);
+    const int64_t ziel = std::clamp<int64_t>(laenge - blockStart_, gefuellt_, block_.Size());
+    while (gefuellt_ < ziel) {
+        const int64_t gelesen = fs_.Read(h_, block_.Data() + gefuellt_, ziel - gefuellt_);
         if (gelesen < 0) fehler_ = true;
         if (gelesen <= 0) return;
         gefuellt_ += gelesen;

@@ -6,11 +6,13 @@
 //
 // - a record is there when the file holds at least one byte of it; an incomplete last record
 //   comes with the bytes the file holds (a head shorter than its columns, a short note);
-// - the scan ends where a record would begin at or past the end of the file. A file that
-//   grows under the scan is read on: the reader asks the file again before it ends, so records
-//   appended meanwhile are handed out as well; a file that shrinks ends where it now ends;
+// - the scan ends where a record would begin at or past the end of the file. Each read goes
+//   no further than the file's length as the file gives it at that moment, so a file that
+//   reads without end is still read only as far as its length. A file that grows under the
+//   scan is read on: the reader asks the file again before it ends, so records appended
+//   meanwhile are handed out as well; a file that shrinks ends where it now ends;
 // - a record is the bytes that the reads gave, even when another workstation rewrote it later;
-// - a positioning or read that failed ends the scan after the last whole record read before
+// - a length, positioning or read that failed ends the scan after the last whole record read before
 //   it (`Fehlgeschlagen` then tells it from the end of the file): the list, the search and the
 //   selection take it for the end, the compaction for a failure.
 //

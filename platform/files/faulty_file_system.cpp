@@ -183,8 +183,10 @@ std::string FaultyFileSystem::Resolve(const std::string& path) {
     return disk_.Resolve(path);
 }
 
-bool FaultyFileSystem::Replace(const std::string& replacement, const std::string& target) {
-    return Passes(Op::Replace, replacement, target) && disk_.Replace(replacement, target);
+Replaced FaultyFileSystem::Replace(const std::string& replacement, const std::string& target) {
+    if (!Survives()) return {kInjectedError};
+    if (auto fault = Trigger(Op::Replace, replacement, target)) return {fault->error};
+    return disk_.Replace(replacement, target);
 }
 
 }  // namespace platform::files

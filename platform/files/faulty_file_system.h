@@ -36,7 +36,7 @@ public:
 
     // The nth next call of `op` whose path contains `pathPart` fails ("" matches every path;
     // a handle's path is the one it was opened with; Rename and Replace match either path).
-    // A failed open gives the handle -error.
+    // A failed open gives the handle -error, a failed replace that error.
     void FailNext(Op op, const std::string& pathPart = "", int nth = 1,
                   int error = kInjectedError);
     // The next write whose path contains `pathPart` writes only its first k bytes.
@@ -72,7 +72,7 @@ public:
     bool Rename(const std::string& from, const std::string& to) override;
     // Passed on; after the crash "" (nothing may be followed any more).
     std::string Resolve(const std::string& path) override;
-    bool Replace(const std::string& replacement, const std::string& target) override;
+    Replaced Replace(const std::string& replacement, const std::string& target) override;
 
 private:
     struct Fault {
@@ -80,7 +80,7 @@ private:
         std::string pathPart;
         int countdown;
         int64_t keepBytes;  // < 0: the call fails; otherwise a write keeps this many bytes
-        int error;          // the error of a failed open
+        int error;          // the error of a failed open or replace
     };
 
     struct Hook {

@@ -3,16 +3,22 @@
 // (PosixFileSystem) and a test implementation that injects faults (FaultyFileSystem).
 //
 // No operation throws. Failures come back as results: a negative handle (the error code,
-// negated), -1 for a byte count or a position, false for a lock, delete, rename or replace.
+// negated), -1 for a byte count or a position, false for a lock, delete or rename, and for a
+// replace a result that tells why it failed.
 //
-// Only regular files are opened. A path that names anything else (a directory, a FIFO, a
-// device, a socket, also through a link) is a file that cannot be opened, and no open waits
-// for it.
+// Only regular files on a file system whose files have real lengths are opened. A path that
+// names anything else (a directory, a FIFO, a device, a socket, a file of /proc or /sys, also
+// through a link) is a file that cannot be opened, and no open waits for it.
 //
-// Symbolic links are followed where the path is opened. Where a file is replaced, a link is
-// followed only when it belongs to the process's user or to the owner of the directory it
-// stands in (the rule Linux applies in sticky shared directories), so that a link which
-// somebody else planted in a shared directory never redirects the write.
+// Links are followed only when they belong to the process's user or to the owner of the
+// directory they stand in (the rule Linux applies in sticky shared directories), so that a
+// link which somebody else planted in a shared directory never redirects an open, a creation
+// or a replacement; such a link is a file that cannot be opened. Nothing is ever created
+// through a link: a link whose file is missing cannot be opened either.
+//
+// A file created in a directory whose group may write it can be written by that group,
+// whatever the process's umask. An open for writing that the file's or the directory's
+// permissions refuse gives -EACCES or -EPERM, so that a caller can say so.
 
 #include <cstdint>
 #include <string>
@@ -39,6 +45,15 @@ enum class OpenMode {
 };
 
 enum class Origin { Begin, Current };
+
+// The result of Replace: true when the target was replaced; otherwise the error that stopped
+// it: EACCES when the process may not write the target, EPERM when the target's group (or
+// owner) cannot be given to the replacement or the directory does not let the process replace
+// it, another error code otherwise.
+struct Replaced {
+    int error = 0;
+    explicit operator bool() const { return error == 0; }
+};
 
 // A change marker of a file, compared for equality only: the last-write time in nanoseconds
 // together with size and inode, so that a quick second write or a replaced file is a change.
@@ -95,17 +110,19 @@ public:
     virtual bool Delete(const std::string& path) = 0;
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     // The file that `path` stands for: every link on the way followed, as Replace follows
-    // it, to the path of a file or to a path where nothing is yet. `path` unchanged when it is
-    // no link; "" when a link on the way may not be followed (or the links do not end).
+    // it, to the path of a file, or, for a path that is no link, to a path where nothing is
+    // yet. `path` unchanged when it is no link; "" when a link on the way may not be followed,
+    // the links do not end, or they end where nothing is.
     virtual std::string Resolve(const std::string& path) = 0;
     // Puts the file `replacement` in the place of `target` in one step (the target never
     // disappears). The replacement first takes what the target was: its permission bits, its
     // group and, where the process may set it, its owner; a target that does not exist yet
-    // gives the permissions a newly created file gets. A link as the target stays and the file
-    // it names is replaced (see Resolve). Fails, leaving the target whole, when the target
-    // is no regular file, is a link that may not be followed, or keeps a group the process
-    // cannot give the replacement.
-    virtual bool Replace(const std::string& replacement, const std::string& target) = 0;
+    // gives the permissions a newly created file gets in its directory. A link as the target
+    // stays and the file it names is replaced (see Resolve). Fails, leaving the target whole,
+    // when the target is no regular file, is a link that may not be followed or whose file is
+    // missing, may not be written by the process, or keeps a group the process cannot give
+    // the replacement.
+    virtual Replaced Replace(const std::string& replacement, const std::string& target) = 0;
 };
 
 }  // namespace platform::files

@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/files/ofd_lock.h"
+#include "platform/files/posix_file_kind.h"
+#include "platform/files/posix_new_files.h"
+#include "platform/files/posix_place.h"
 
 namespace platform::files {
 namespace {
@@ -63,31 +63,6 @@ int OpenRetrying(const char* path, int flags, mode_t permissions = 0666) {
     }
 }
 
-// 0 for a regular file; otherwise the error that an open of it gives.
-int NotRegularError(const struct stat& info) {
-    if (S_ISREG(info.st_mode)) return 0;
-    return S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
-}
-
-int NotRegularError(int fd) {
-    struct stat info {};
-    if (fstat(fd, &info) != 0) return errno;
-    return NotRegularError(info);
-}
-
-bool SyncPath(const std::string& path, int flags) {
-    int fd = OpenRetrying(path.c_str(), flags);
-    if (fd < 0) return false;
-    bool synced = fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
-std::string DirectoryOf(const std::string& path) {
-    std::string parent = std::filesystem::path(path).parent_path().string();
-    return parent.empty() ? "." : parent;
-}
-
 bool LinkThenUnlink(const std::string& from, const std::string& to) {
     if (::link(from.c_str(), to.c_str()) != 0) return false;
     if (::unlink(from.c_str()) == 0) return true;
@@ -95,82 +70,50 @@ bool LinkThenUnlink(const std::string& from, const std::string& to) {
     return false;
 }
 
-// A link may be followed when it belongs to the process's user or to the owner of the
-// directory it stands in: nobody else can redirect a write through it.
-bool MayFollow(const std::string& link, const struct stat& linkInfo) {
-    if (linkInfo.st_uid == geteuid()) return true;
-    struct stat directory {};
-    return ::stat(DirectoryOf(link).c_str(), &directory) == 0 &&
-           directory.st_uid == linkInfo.st_uid;
+// The replacement `fd` gets what the file at `place` is: group, owner where the process may
+// set it, and permission bits (after the owner, whose change clears set-id bits). The file is
+// looked at through an open for writing, which proves that the process may write it. A file
+// that is not there yet gives the permissions of a new file in its directory. 0 or the error.
+int TakeIdentity(int fd, const Place& place) {
+    if (!place.exists) {
+        if (fchmod(fd, NewFileMode()) != 0) return errno;
+        return GiveGroupAccess(fd, place.directory.Get()) ? 0 : errno;
+    }
+    Descriptor old(::openat(place.directory.Get(), place.name.c_str(),
+                            O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!old) return errno;
+    if (int error = RefusedFileError(old.Get())) return error;
+    struct stat info {};
+    if (fstat(old.Get(), &info) != 0) return errno;
+    if (fchown(fd, info.st_uid, info.st_gid) != 0 &&
+        fchown(fd, static_cast<uid_t>(-1), info.st_gid) != 0) {
+        return EPERM;
+    }
+    return fchmod(fd, info.st_mode & 07777) == 0 ? 0 : errno;
 }
 
-// The most links one path may pass through, as the kernel counts them.
-constexpr int kMaxLinks = 40;
-
-std::string FollowLinks(std::string path) {
-    for (int hop = 0; hop <= kMaxLinks; ++hop) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-        if (hop == kMaxLinks || !MayFollow(path, info)) return "";
-        std::error_code error;
-        std::filesystem::path next = std::filesystem::read_symlink(path, error);
-        if (error) return "";
-        if (next.is_relative()) next = std::filesystem::path(DirectoryOf(path)) / next;
-        path = next.string();
-    }
-    return "";
-}
-
-// The permission bits the process's umask leaves of 0666, as a newly created file gets them.
-mode_t NewFileMode() {
-    mode_t mask = 022;
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Umask:", 0) != 0) continue;
-        mask = static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
-        break;
-    }
-    return 0666 & ~mask;
-}
-
-// The replacement `fd` gets what the regular file `file` is: group, owner where the process
-// may set it, and permission bits (after the owner, whose change clears set-id bits). A file
-// that is not there yet gives the permissions of a new file.
-bool TakeIdentity(int fd, const std::string& file) {
-    struct stat old {};
-    if (::lstat(file.c_str(), &old) != 0) {
-        return errno == ENOENT && fchmod(fd, NewFileMode()) == 0;
-    }
-    if (!S_ISREG(old.st_mode)) return false;
-    if (fchown(fd, old.st_uid, old.st_gid) != 0 &&
-        fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-        return false;
-    }
-    return fchmod(fd, old.st_mode & 07777) == 0;
-}
-
-// Whether `path` names the very file that `fd` has open.
-bool IsFileOf(const std::string& path, int fd) {
+// Whether the name at `place` names the very file that `fd` has open.
+bool IsFileAt(const Place& place, int fd) {
     struct stat named {};
     struct stat opened {};
-    return ::lstat(path.c_str(), &named) == 0 && fstat(fd, &opened) == 0 &&
-           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+    return fstatat(place.directory.Get(), place.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
+void SyncDirectory(const Place& place) {
+    Descriptor directory(::openat(place.directory.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory) fsync(directory.Get());
 }
 
 }  // namespace
 
-// Anything but a regular file is refused before it is opened, so that opening a device has no
-// effect on it; O_NONBLOCK keeps a FIFO that takes a file's place in the meantime from holding
-// the open until somebody opens its other end.
+// The open never waits (O_NONBLOCK, cleared once the file is known to be a regular one), so
+// that a FIFO in a file's place does not hold it until somebody opens the other end.
 Handle PosixFileSystem::Open(const std::string& path, OpenMode mode) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) {
-        if (int error = NotRegularError(info)) return -error;
-    }
-    int fd = OpenRetrying(path.c_str(), OpenFlags(mode) | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return -errno;
-    if (int error = NotRegularError(fd)) {
+    int fd = OpenPlace(path, OpenFlags(mode));
+    if (fd < 0) return fd;
+    if (int error = RefusedFileError(fd)) {
         ::close(fd);
         return -error;
     }
@@ -305,7 +248,9 @@ std::vector<std::string> PosixFileSystem::List(const std::string& prefix) {
     const std::string start = pattern.filename().string();
     std::vector<std::string> paths;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(DirectoryOf(prefix), error)) {
+    const std::filesystem::path directory =
+        pattern.has_parent_path() ? pattern.parent_path() : std::filesystem::path(".");
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind(start, 0) == 0) paths.push_back((pattern.parent_path() / name).string());
     }
@@ -323,23 +268,32 @@ bool PosixFileSystem::Rename(const std::string& from, const std::string& to) {
     return false;
 }
 
-std::string PosixFileSystem::Resolve(const std::string& path) { return FollowLinks(path); }
+std::string PosixFileSystem::Resolve(const std::string& path) {
+    Place place;
+    if (FindPlace(path, place) != 0) return "";
+    if (place.throughLink && !place.exists) return "";
+    return place.path;
+}
 
-bool PosixFileSystem::Replace(const std::string& replacement, const std::string& target) {
-    const std::string file = FollowLinks(target);
-    if (file.empty()) return false;
-    int fd = OpenRetrying(replacement.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) return false;
-    bool replaced = NotRegularError(fd) == 0 && TakeIdentity(fd, file) && fsync(fd) == 0 &&
-                    ::rename(replacement.c_str(), file.c_str()) == 0;
+Replaced PosixFileSystem::Replace(const std::string& replacement, const std::string& target) {
+    Place place;
+    if (int error = FindPlace(target, place)) return {-error};
+    // Nothing is created through a link.
+    if (place.throughLink && !place.exists) return {ENOENT};
+    Descriptor fd(OpenRetrying(replacement.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+    if (!fd) return {errno};
+    if (int error = RefusedFileError(fd.Get())) return {error};
+    if (int error = TakeIdentity(fd.Get(), place)) return {error};
+    if (fsync(fd.Get()) != 0) return {errno};
+    if (::renameat(AT_FDCWD, replacement.c_str(), place.directory.Get(), place.name.c_str()) != 0) {
+        return {errno};
+    }
     // Somebody who may write the directory can put another file under the replacement's name
     // before the rename; that is no success.
-    if (replaced) replaced = IsFileOf(file, fd);
-    ::close(fd);
-    if (!replaced) return false;
+    if (!IsFileAt(place, fd.Get())) return {ESTALE};
     // The target is replaced now; a failed flush of the directory cannot undo that.
-    SyncPath(DirectoryOf(file), O_RDONLY | O_DIRECTORY);
-    return true;
+    SyncDirectory(place);
+    return {};
 }
 
 std::optional<OpenMode> PosixFileSystem::ModeOf(Handle h) const {

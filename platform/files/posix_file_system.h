@@ -1,8 +1,11 @@
 #pragma once
 // The file services on Linux.
 //
-// Handles are file descriptors of regular files only: a path is looked at before it is opened,
-// and opened without waiting, so that a FIFO or a device in a file's place is refused at once.
+// Handles are file descriptors of regular files only: a path is opened without waiting and
+// without following a link on its last name (links are stepped through one by one under the
+// link rule, see posix_place.h), and the opened descriptor is then looked at (see
+// posix_file_kind.h), so that a FIFO, a device or a file of /proc in a file's place is refused
+// at once.
 // A small table remembers each handle's open mode, so that a write through a reading handle or
 // a read through the writing handle is refused (-1), and a closed or foreign descriptor is no
 // handle at all.
@@ -58,10 +61,10 @@ public:
     bool Rename(const std::string& from, const std::string& to) override;
     std::string Resolve(const std::string& path) override;
     // Gives the replacement the target's identity through its descriptor, flushes it to the
-    // disk, renames it over the target in one step, then flushes the directory. False also
-    // when, after the rename, the target is not the replacement's file (somebody put another
-    // file under the replacement's name in the meantime).
-    bool Replace(const std::string& replacement, const std::string& target) override;
+    // disk, renames it over the target in one step, then flushes the directory. Fails also
+    // (ESTALE) when, after the rename, the target is not the replacement's file (somebody put
+    // another file under the replacement's name in the meantime).
+    Replaced Replace(const std::string& replacement, const std::string& target) override;
 
 private:
     std::optional<OpenMode> ModeOf(Handle h) const;

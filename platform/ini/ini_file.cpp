@@ -18,7 +18,8 @@ using files::FileSystem;
 using files::Handle;
 using files::OpenMode;
 
-// The whole rest of the file; nullopt when a read failed.
+// The whole rest of the file; nullopt when a read failed or the file holds more than
+// TIniFile::kMostBytes.
 std::optional<std::string> ReadAll(FileSystem& fs, Handle h) {
     std::string text;
     char buffer[4096];
@@ -26,6 +27,7 @@ std::optional<std::string> ReadAll(FileSystem& fs, Handle h) {
         int64_t n = fs.Read(h, buffer, sizeof buffer);
         if (n < 0) return std::nullopt;
         if (n == 0) return text;
+        if (static_cast<int64_t>(text.size()) + n > TIniFile::kMostBytes) return std::nullopt;
         text.append(buffer, static_cast<size_t>(n));
     }
 }
@@ -141,6 +143,10 @@ bool TIniFile::Release() {
     return true;
 }
 
+void TIniFile::ReleaseOrRaise() {
+    if (!Release()) throw EIniFile();
+}
+
 // The temporary file is written beside the file itself (behind a link, beside the file the
 // link names), so that the replacement stays in one directory.
 bool TIniFile::WriteFile() const {
@@ -153,12 +159,16 @@ bool TIniFile::WriteFile() const {
     if (h < 0) return false;
     bool written = WriteAll(fs_, h, text) && fs_.Flush(h);
     fs_.Close(h);
-    if (written && fs_.Replace(temp, file)) return true;
+    const files::Replaced replaced = written ? fs_.Replace(temp, file) : files::Replaced{EIO};
+    if (replaced) return true;
     fs_.Delete(temp);
+    // The file's group (or owner) cannot be given to a new file: the file itself keeps them.
+    if (replaced.error == EPERM) return RewriteInPlace(file, text);
     return false;
 }
 
-// A file that may be written in a directory that may not is rewritten rather than not at all:
+// A file that may be written in a directory that may not, or whose group the process cannot
+// give a new file, is rewritten rather than not at all:
 // overwritten from its start, then cut to the new length, then flushed. Until that is done a
 // reader can see the new text's beginning followed by the rest of the old one; the file is
 // never shorter than the new text, and a text no longer than the old needs no new room.

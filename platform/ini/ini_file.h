@@ -15,7 +15,11 @@ namespace platform::ini {
 
 class TIniFile {
 public:
-    // Reads an existing file whole; it is never changed by opening or reading it. A missing
+    // No settings file comes near this; a file that holds more cannot be read.
+    static constexpr int64_t kMostBytes = int64_t{16} << 20;
+
+    // Reads an existing file whole (at most kMostBytes); it is never changed by opening or
+    // reading it. A missing
     // file gives an empty one, once a file could be created (and at once deleted) in its
     // directory. Throws EIniFile when the file can neither be read nor created.
     TIniFile(files::FileSystem& fs, std::string path);
@@ -47,9 +51,14 @@ public:
     // beside it, which then takes its place in one step with the file's permission bits,
     // group and owner, so the file is never left half written. A link keeps pointing where
     // it pointed, and the file it names gets the text. In a directory where no temporary file
-    // may be created the file itself is overwritten instead. False when the file could not be
-    // written (after a failed replacement the file is as before); true otherwise.
+    // may be created, and for a file whose group the process cannot give a new file, the file
+    // itself is overwritten instead. A file the process may not write is not written. False
+    // when the file could not be written (after a failed replacement the file is as before);
+    // true otherwise.
     bool Release();
+    // Release, and EIniFile when the file could not be written: the failure the class library
+    // reports.
+    void ReleaseOrRaise();
 
 private:
     const IniEntry* Find(const std::string& section, const std::string& key) const;

@@ -10,6 +10,9 @@
 #                                     directory's files)
 #   program_start "$dir" [WORD...]    starts one program process there (command line words
 #                                     such as /R name); its pid is in $PROGRAM_PID
+#   program_run COMMAND [ARG...]      starts a program process by a command that ends in
+#                                     the program's own (an installed launcher, or setpriv
+#                                     with it to run it as another user); pid in $PROGRAM_PID
 #   win=$(window_wait PID TITLE)      waits until the process shows a window whose title
 #                                     matches the regular expression TITLE; prints its id
 #   keys WIN KEY...                   gives the window the focus, presses the keys (xdotool
@@ -44,6 +47,7 @@ set -euo pipefail
 DESKTOP_TIMEOUT=${DESKTOP_TIMEOUT:-30}
 PROGRAM_PID=""
 _desktop_tmp=$(mktemp -d "${TMPDIR:-/tmp}/quillox-desktop.XXXXXX")
+chmod 711 "$_desktop_tmp"  # other users a test runs programs as may pass through
 _desktop_pids=()
 _desktop_xvfb=""
 
@@ -116,9 +120,12 @@ program_copy() {
 program_start() {
   local dir="$1"
   shift
+  program_run "$dir/quillox" "$@"
+}
+
+program_run() {
   local log="$_desktop_tmp/program-$RANDOM.log"
-  (cd "$_desktop_tmp" && QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY= exec "$dir/quillox" "$@") \
-    >"$log" 2>&1 &
+  (cd "$_desktop_tmp" && QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY= exec "$@") >"$log" 2>&1 &
   PROGRAM_PID=$!
   mv "$log" "$_desktop_tmp/program-$PROGRAM_PID.log"
   _desktop_pids+=("$PROGRAM_PID")

@@ -46,7 +46,7 @@ protected:
     TProgram& Build(std::vector<std::string> arguments = {}) {
         program = std::make_unique<TProgram>(TProgramEnvironment{
             backend, onFaultyDisk ? static_cast<platform::files::FileSystem&>(faults) : disk,
-            clock, printer, (dir / "quillox").string(), std::move(arguments)});
+            clock, printer, dir.string() + "/", std::move(arguments)});
         user = std::make_unique<platform::headless::ScriptedUser>(
             program->Application, backend,
             [](const std::string& what) { ADD_FAILURE() << "scripted user: " << what; });

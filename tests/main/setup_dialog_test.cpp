@@ -1,12 +1,17 @@
 // The settings dialog: its opening, the categories page, the suppliers page, the spinners,
 // and the settings file every close writes.
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "child_process.h"
+
 #include "platform/forms/menu.h"
 #include "platform/ini/ini_file.h"
+#include "platform/nls/cp850_literal.h"
 #include "settings/setup.h"
 #include "shared/einstellungen_keys.h"
 #include "program_fixture.h"
@@ -14,6 +19,7 @@
 namespace quillox::testing {
 namespace {
 
+using namespace platform::nls::literals;
 using platform::files::FaultyFileSystem;
 using platform::forms::clLtGray;
 using platform::forms::clWindow;
@@ -208,14 +214,24 @@ void ExpectErrorBox(const platform::headless::HeadlessBackend& backend, const st
     EXPECT_EQ(backend.Beeps()[0].durationMs, 200);
 }
 
-// A file that cannot be written (or, at the close, not even opened) is reported in an error
-// box; the dialog stays open with the user's work, and the next "OK" writes it.
-TEST_F(SetupDialogTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen) {
-    const std::function<void(FaultyFileSystem&)> faults_[] = {
-        [](FaultyFileSystem& fs) { fs.FailNext(FaultyFileSystem::Op::Replace, "MQQLOX.INI"); },
-        [](FaultyFileSystem& fs) { fs.FailNext(FaultyFileSystem::Op::Open, "MQQLOX.INI"); },
+// A file that cannot be written (or, at the close, not even opened) is the ini class's failure,
+// which the message loop reports with the question whether to end the program. No goes back
+// to the dialog, still open with the user's work, and the next "OK" writes it; Yes ends the
+// program, so the dialog can always be left.
+TEST_F(SetupDialogTest, AFileThatCannotBeWrittenIsReportedAndNoGoesBackToTheDialog) {
+    const std::string report = "Ini-File kann nicht geöffnet werden. at "_cp850;
+    using Op = FaultyFileSystem::Op;
+    const struct {
+        const char* name;
+        Op fault;
+        bool closeButton;  // else "OK"
+    } cases[] = {
+        {"not replaced, OK", Op::Replace, false},
+        {"not opened, OK", Op::Open, false},
+        {"not replaced, the close button", Op::Replace, true},
     };
-    for (const auto& arm : faults_) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         WriteFile("MQQLOX.INI", Kategorien(2));
         onFaultyDisk = true;
         TProgram& p = Start();
@@ -223,17 +239,111 @@ TEST_F(SetupDialogTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
         Dialog([&] {
             user->inputNext("Lager");
             user->click(*S().BitBtn3);
-            arm(faults);
-            Ok();
+            faults.FailNext(c.fault, "MQQLOX.INI");
+            user->answerNext(TMsgResult::No);
+            if (c.closeButton) {
+                user->close(S());
+            } else {
+                Ok();
+            }
             EXPECT_TRUE(p.Setup->Visible());
             EXPECT_EQ(Zeilen(S().ListBox1->Items()), (std::vector<std::string>{"Kat0", "Kat1", "Lager"}));
             Ok();
         });
         EXPECT_FALSE(p.Setup->Visible());
-        ExpectErrorBox(backend, "Die Einstellungen konnten nicht gespeichert werden !");
+        ASSERT_EQ(backend.Boxes().size(), 1u);
+        EXPECT_EQ(backend.Boxes()[0].text.rfind(report, 0), 0u) << backend.Boxes()[0].text;
+        EXPECT_TRUE(backend.Boxes()[0].text.ends_with(" !\nProgramm beenden ?"));
         EXPECT_EQ(Tabs("TabAnzahl"), "3");
         EXPECT_EQ(Tabs("TabNr2"), "Lager");
     }
+}
+
+TEST_F(SetupDialogTest, YesInTheReportOfAFileThatCannotBeWrittenEndsTheProgram) {
+    WriteFile("MQQLOX.INI", Kategorien(2));
+    onFaultyDisk = true;
+    Start();
+    backend.ClearRecords();
+    int exitCode = -1;
+    try {
+        Dialog([&] {
+            faults.FailNext(FaultyFileSystem::Op::Replace, "MQQLOX.INI");
+            user->answerNext(TMsgResult::Yes);
+            user->answerNext(TMsgResult::Ok);
+            Ok();
+        });
+    } catch (const platform::forms::EHalt& halt) {
+        exitCode = halt.exitCode;
+    }
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(backend.Boxes().size(), 2u);
+    EXPECT_TRUE(backend.Boxes()[0].text.ends_with("Programm beenden ?"));
+    EXPECT_EQ(backend.Boxes()[1].title, "Exception occured");
+}
+
+// The settings file's own permissions as another user of a shared directory meets them. A file
+// made read-only stays as it is, also where its directory may be written: the close reports it
+// and "Nein" goes back to the dialog with its work, which a later close writes once the file
+// may be written again. A file the user may write but whose group he is not in is rewritten in
+// place and keeps its group. Each program runs as "nobody" when the test runs as root.
+TEST_F(SetupDialogTest, AReadOnlySettingsFileStaysAsItIsAndTheDialogGoesOn) {
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+    const std::string before = Kategorien(2);
+    WriteFile("MQQLOX.INI", before);
+    if (quillox_test::CanDropPrivileges()) {
+        ASSERT_EQ(chown(Path("MQQLOX.INI").c_str(), quillox_test::NobodyUid(),
+                        quillox_test::NobodyGid()),
+                  0);
+    }
+    ASSERT_EQ(chmod(Path("MQQLOX.INI").c_str(), 0444), 0);
+    auto protectedAndGoesOn = [&] {
+        Start();
+        bool stayed = false;
+        Dialog([&] {
+            user->inputNext("Lager");
+            user->click(*S().BitBtn3);
+            user->answerNext(TMsgResult::No);
+            Ok();
+            stayed = S().Visible() && ReadFile("MQQLOX.INI") == before &&
+                     S().ListBox1->Items().Count() == 3;
+            chmod(Path("MQQLOX.INI").c_str(), 0644);
+            Ok();
+        });
+        const auto& boxes = backend.Boxes();
+        return stayed && !S().Visible() && boxes.size() == 1 &&
+               boxes[0].text.ends_with("Programm beenden ?") && Tabs("TabNr2") == "Lager";
+    };
+    EXPECT_EQ(quillox_test::RunInChild(protectedAndGoesOn, quillox_test::ChildUser::Unprivileged),
+              quillox_test::ChildOutcome::Passed);
+}
+
+TEST_F(SetupDialogTest, ASettingsFileWhoseGroupCannotBeKeptIsRewrittenInPlace) {
+    if (!quillox_test::CanDropPrivileges()) {
+        GTEST_SKIP() << "needs root to set up a group the user is not in";
+    }
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+    WriteFile("MQQLOX.INI", Kategorien(2));
+    ASSERT_EQ(chown(Path("MQQLOX.INI").c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(Path("MQQLOX.INI").c_str(), 0666), 0);
+    struct stat vorher {};
+    ASSERT_EQ(stat(Path("MQQLOX.INI").c_str(), &vorher), 0);
+    auto rewritten = [&] {
+        Start();
+        Dialog([&] {
+            user->inputNext("Lager");
+            user->click(*S().BitBtn3);
+            Ok();
+        });
+        return !S().Visible() && backend.Boxes().empty();
+    };
+    EXPECT_EQ(quillox_test::RunInChild(rewritten, quillox_test::ChildUser::Unprivileged),
+              quillox_test::ChildOutcome::Passed);
+    EXPECT_EQ(Tabs("TabNr2"), "Lager");
+    struct stat nachher {};
+    ASSERT_EQ(stat(Path("MQQLOX.INI").c_str(), &nachher), 0);
+    EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+    EXPECT_EQ(nachher.st_gid, 0u);
+    EXPECT_EQ(nachher.st_mode & 07777, 0666u);
 }
 
 // Intervals of 0 and below are read as the spinners' lower bounds, so that the timers, the

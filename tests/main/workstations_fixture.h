@@ -17,7 +17,7 @@ protected:
     // The second workstation: its own back end, clock, printer and user on the same files.
     void StartB() {
         programB = std::make_unique<TProgram>(TProgramEnvironment{
-            backendB, diskB, clock, printerB, (dir / "quillox").string(), {}});
+            backendB, diskB, clock, printerB, dir.string() + "/", {}});
         userB = std::make_unique<platform::headless::ScriptedUser>(
             programB->Application, backendB,
             [](const std::string& what) { ADD_FAILURE() << "workstation B: " << what; });

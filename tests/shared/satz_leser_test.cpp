@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/endless_file_system.h"
 #include "platform/files/faulty_file_system.h"
 #include "platform/files/file_test_fixture.h"
 #include "shared/datensatz.h"
@@ -21,6 +22,7 @@ using platform::files::FaultyFileSystem;
 using platform::files::FileSystem;
 using platform::files::Handle;
 using platform::files::OpenMode;
+using platform::files::testing_support::EndlessFileSystem;
 using platform::files::testing_support::FileTestFixture;
 
 // Bytes that differ from record to record and from column to column, so that a record read
@@ -142,6 +144,7 @@ TEST_F(SatzLeserTest, AFailedReadEndsTheScanAfterTheLastWholeRecordAsAFailure) {
     } kCases[] = {
         {"the first read fails", Op::Read, 1, 0},
         {"the first positioning fails", Op::Seek, 1, 0},
+        {"the first length cannot be had", Op::Size, 1, 0},
         // The first block holds three records and 100 bytes of the fourth, which the failed
         // second read leaves cut short.
         {"the second read fails", Op::Read, 2, 3},
@@ -161,6 +164,25 @@ TEST_F(SatzLeserTest, AFailedReadEndsTheScanAfterTheLastWholeRecordAsAFailure) {
     TSatzLeser ohneDatei(fs_, -5);
     EXPECT_FALSE(ohneDatei.Naechster());
     EXPECT_TRUE(ohneDatei.Fehlgeschlagen());
+}
+
+// A file that says it is shorter than it reads, as a file of /proc that reads without end:
+// the scan ends at the length the file gives, with the records it holds up to there.
+TEST_F(SatzLeserTest, AFileThatReadsWithoutEndIsReadOnlyUpToItsLength) {
+    constexpr int64_t L = SatzLaenge;
+    WriteFile(Data(), "");
+    for (int64_t laenge : {int64_t{0}, 2 * L + 5}) {
+        SCOPED_TRACE(laenge);
+        EndlessFileSystem endless(fs_, laenge);
+        const Handle h = endless.Open(Data(), OpenMode::ReadShared);
+        TSatzLeser leser(endless, h, 0, 2 * L);
+        int64_t saetze = 0;
+        while (saetze <= 10 && leser.Naechster()) ++saetze;
+        EXPECT_EQ(saetze, (laenge + L - 1) / L);
+        EXPECT_FALSE(leser.Fehlgeschlagen());
+        EXPECT_EQ(endless.BytesRead(), laenge);
+        endless.Close(h);
+    }
 }
 
 TEST_F(SatzLeserTest, AFileThatGrowsUnderTheScanIsReadOn) {

@@ -43,7 +43,7 @@ public:
 
     int Run() {
         program_ = std::make_unique<TProgram>(TProgramEnvironment{
-            backend_, disk_, clock_, printer_, plan_.dir + "/quillox", {}});
+            backend_, disk_, clock_, printer_, plan_.dir + "/", {}});
         user_ = std::make_unique<platform::headless::ScriptedUser>(
             program_->Application, backend_, [this](const std::string& what) {
                 journal_.Write("stuck", plan_.ws, {what});

@@ -68,6 +68,18 @@ TEST_F(FaultyFileSystemTest, AnOpenFailsWithTheErrorItWasArmedWith) {
     fs.Close(h);
 }
 
+// A replacement that the target's group refuses, as for a user outside that group.
+TEST_F(FaultyFileSystemTest, AReplaceFailsWithTheErrorItWasArmedWith) {
+    FaultyFileSystem fs(fs_);
+    WriteFile(Path("MQQLOX.INI"), "old");
+    WriteFile(Path("temp"), "new");
+    fs.FailNext(Op::Replace, "MQQLOX.INI", 1, EPERM);
+    EXPECT_EQ(fs.Replace(Path("temp"), Path("MQQLOX.INI")).error, EPERM);
+    EXPECT_EQ(ReadFile(Path("MQQLOX.INI")), "old");
+    EXPECT_TRUE(fs.Replace(Path("temp"), Path("MQQLOX.INI")));
+    EXPECT_EQ(ReadFile(Path("MQQLOX.INI")), "new");
+}
+
 // Three writes of four bytes each under one armed fault.
 TEST_F(FaultyFileSystemTest, WriteFaults) {
     struct {

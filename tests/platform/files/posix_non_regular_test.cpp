@@ -1,5 +1,7 @@
-// Only regular files open: a FIFO or a device in a file's place, also behind a link, is
-// refused at once in every mode, and a link to a regular file still opens.
+// Only regular files on a file system with real lengths open: a FIFO, a device or a file of
+// /proc in a file's place, also behind a link, is refused at once in every mode, and a link to
+// a regular file still opens. /proc/self/pagemap says it is empty and reads without end;
+// /proc/kmsg waits for the kernel's next message (and opens only for root).
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +32,10 @@ const NonRegularCase kNonRegularCases[] = {
      [](const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }},
     {"LinkToDevNull",
      [](const std::string& path) { ASSERT_EQ(symlink("/dev/null", path.c_str()), 0); }},
+    {"LinkToProcPagemap",
+     [](const std::string& path) { ASSERT_EQ(symlink("/proc/self/pagemap", path.c_str()), 0); }},
+    {"LinkToProcKmsg",
+     [](const std::string& path) { ASSERT_EQ(symlink("/proc/kmsg", path.c_str()), 0); }},
 };
 
 void PrintTo(const NonRegularCase& c, std::ostream* out) { *out << c.name; }

@@ -34,6 +34,20 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+// Replaces `target` by a new file holding "new", through a file system of its own (as a child
+// process that runs as another user needs it); a replacement left behind is deleted.
+Replaced ReplaceWithNew(const std::string& target) {
+    PosixFileSystem fs;
+    std::string temp;
+    Handle h = fs.CreateTemporary(target + ".", temp);
+    if (h < 0) return {-h};
+    const bool written = fs.Write(h, "new", 3) == 3;
+    fs.Close(h);
+    const Replaced replaced = written ? fs.Replace(temp, target) : Replaced{EIO};
+    if (!replaced) fs.Delete(temp);
+    return replaced;
+}
+
 class PosixReplaceTest : public testing_support::FileTestFixture {
 protected:
     // A new temporary file beside `target` holding `content`, as the writers make them.
@@ -125,17 +139,24 @@ TEST_F(PosixReplaceTest, AGroupThatCannotBeKeptRefusesTheReplacement) {
     WriteFile(target, "old");
     ASSERT_EQ(chown(target.c_str(), 0, 0), 0);
     ASSERT_EQ(chmod(target.c_str(), 0666), 0);
-    auto refused = [&] {
-        PosixFileSystem fs;
-        std::string temp;
-        Handle h = fs.CreateTemporary(target + ".", temp);
-        if (h < 0 || fs.Write(h, "new", 3) != 3) return false;
-        fs.Close(h);
-        return !fs.Replace(temp, target);
-    };
+    auto refused = [&] { return ReplaceWithNew(target).error == EPERM; };
     EXPECT_EQ(RunInChild(refused, ChildUser::Unprivileged), ChildOutcome::Passed);
     EXPECT_EQ(ReadFile(target), "old");
     EXPECT_EQ(StatOf(target).st_gid, 0u);
+}
+
+// A file that its user made read-only stays so: a user who may not write the file does not
+// replace it, although the directory would let him. (Root may write every file.)
+TEST_F(PosixReplaceTest, AFileTheUserMayNotWriteIsNotReplaced) {
+    ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+    const std::string target = Path("MQQLOX.INI");
+    WriteFile(target, "old");
+    if (CanDropPrivileges()) ASSERT_EQ(chown(target.c_str(), NobodyUid(), NobodyGid()), 0);
+    ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+    auto refused = [&] { return ReplaceWithNew(target).error == EACCES; };
+    EXPECT_EQ(RunInChild(refused, ChildUser::Unprivileged), ChildOutcome::Passed);
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(StatOf(target).st_mode & 07777, 0444u);
 }
 
 TEST_F(PosixReplaceTest, ATargetThatIsNoRegularFileIsNotReplaced) {

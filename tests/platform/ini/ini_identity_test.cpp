@@ -1,6 +1,7 @@
 // A rewritten ini file keeps what the file was: its permission bits, group and owner, a link
-// that names it, and, in a directory where no temporary file may be created, its very inode,
-// because it is then rewritten in place rather than not at all.
+// that names it, and, in a directory where no temporary file may be created or for a file
+// whose group the user cannot give a new file, its very inode, because it is then rewritten
+// in place rather than not at all. A file the user may not write is not written.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -42,6 +43,16 @@ bool Rewrite(FileSystem& fs, const std::string& path) {
     TIniFile ini(fs, path);
     ini.WriteInteger("ProgrammSection", "AutoSaveZeit", 10000);
     return ini.Release();
+}
+
+// Whether Rewrite of `path` by "nobody" (when the test runs as root, so that the permissions
+// really apply; else by the test's user) gives `written`.
+bool RewriteByAnOrdinaryUserGives(const std::string& path, bool written) {
+    auto gives = [&] {
+        PosixFileSystem fs;
+        return Rewrite(fs, path) == written;
+    };
+    return RunInChild(gives, ChildUser::Unprivileged) == ChildOutcome::Passed;
 }
 
 struct stat StatOf(const std::string& path) {
@@ -102,13 +113,41 @@ TEST(IniIdentity, AFileInADirectoryThatMayNotBeWrittenIsRewrittenInPlace) {
     }
     const ino_t inode = StatOf(path).st_ino;
     ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-    auto rewritten = [&] {
-        PosixFileSystem fs;
-        return Rewrite(fs, path);
-    };
-    EXPECT_EQ(RunInChild(rewritten, ChildUser::Unprivileged), ChildOutcome::Passed);
+    EXPECT_TRUE(RewriteByAnOrdinaryUserGives(path, true));
     EXPECT_EQ(ReadBytes(path), kNew);
     EXPECT_EQ(StatOf(path).st_ino, inode);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"MQQLOX.INI"});
+}
+
+// The user may write the file (as everyone may) but is not in its group: a new file could not
+// keep the group, so the file itself is rewritten, keeping owner, group and inode.
+TEST(IniIdentity, AFileWhoseGroupCannotBeKeptIsRewrittenInPlace) {
+    if (!CanDropPrivileges()) GTEST_SKIP() << "needs root to set up a group the user is not in";
+    TempDir dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+    const std::string path = dir.File("MQQLOX.INI");
+    WriteBytes(path, kOld);
+    ASSERT_EQ(chown(path.c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+    const ino_t inode = StatOf(path).st_ino;
+    EXPECT_TRUE(RewriteByAnOrdinaryUserGives(path, true));
+    EXPECT_EQ(ReadBytes(path), kNew);
+    EXPECT_EQ(StatOf(path).st_ino, inode);
+    EXPECT_EQ(StatOf(path).st_gid, 0u);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"MQQLOX.INI"});
+}
+
+// A settings file made read-only stays as it is, although its directory may be written.
+TEST(IniIdentity, AFileTheUserMayNotWriteIsNotWritten) {
+    TempDir dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+    const std::string path = dir.File("MQQLOX.INI");
+    WriteBytes(path, kOld);
+    if (CanDropPrivileges()) ASSERT_EQ(chown(path.c_str(), NobodyUid(), NobodyGid()), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    EXPECT_TRUE(RewriteByAnOrdinaryUserGives(path, false));
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(StatOf(path).st_mode & 07777, 0444u);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"MQQLOX.INI"});
 }
 

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "child_process.h"
 #include "ini_test_support.h"
+#include "platform/files/endless_file_system.h"
 #include "platform/files/posix_file_system.h"
 #include "platform/ini/ini_error.h"
 #include "platform/ini/ini_file.h"
@@ -22,6 +24,7 @@ using ini_test::ReadBytes;
 using ini_test::TempDir;
 using ini_test::WriteBytes;
 using platform::files::PosixFileSystem;
+using platform::files::testing_support::EndlessFileSystem;
 using platform::ini::EIniFile;
 using platform::ini::TIniFile;
 using quillox_test::ChildOutcome;
@@ -84,6 +87,34 @@ TEST(IniOpening, AFileThatIsNoRegularFileThrowsAtOnce) {
         };
         EXPECT_EQ(RunInChild(throwsTheOpeningError), ChildOutcome::Passed) << path;
         EXPECT_EQ(dir.Names(), std::vector<std::string>{"MQQLOX.INI"});
+    }
+}
+
+// No settings file is that long: a file that holds more than 16 MiB, or reads without end as a
+// file of /proc may, is one that cannot be read, and the reading stops there.
+TEST(IniOpening, AFileBeyondSixteenMebibytesCannotBeRead) {
+    TempDir dir;
+    PosixFileSystem fs;
+    const std::string path = dir.File("MQQLOX.INI");
+    const std::string line = "; comment\r\n";
+    std::string text;
+    while (static_cast<int64_t>(text.size() + line.size()) <= TIniFile::kMostBytes) text += line;
+    text += std::string(TIniFile::kMostBytes - static_cast<int64_t>(text.size()), ';');
+    WriteBytes(path, text);
+    EXPECT_NO_THROW(TIniFile ini(fs, path)) << "exactly 16 MiB";
+    WriteBytes(path, text + ";");
+    ExpectOpenFails(fs, path);
+
+    for (int64_t length : {int64_t{0}, int64_t{100}}) {
+        SCOPED_TRACE(length);
+        EndlessFileSystem endless(fs, length);
+        try {
+            TIniFile ini(endless, path);
+            ADD_FAILURE() << "read a file without end";
+        } catch (const EIniFile& e) {
+            EXPECT_EQ(std::string(e.what()), kOpenMessage);
+        }
+        EXPECT_LE(endless.BytesRead(), TIniFile::kMostBytes + 4096);
     }
 }
 
@@ -156,16 +187,47 @@ TEST(IniReleasing, DestructorWritesWhenReleaseWasNotCalled) {
     EXPECT_EQ(ReadBytes(path), "[HauptPositionSection]\r\n\r\nHauptWidth=800\r\n\r\n");
 }
 
+// Opens `name` in a new directory "Sub" of `dir` and changes a value; then the directory
+// goes, so that the release cannot write the file.
+std::unique_ptr<TIniFile> ChangedWithoutItsDirectory(PosixFileSystem& fs, const TempDir& dir,
+                                                     const std::string& name) {
+    const std::string sub = dir.File("Sub");
+    std::filesystem::create_directory(sub);
+    auto ini = std::make_unique<TIniFile>(fs, sub + "/" + name);
+    ini->WriteInteger("HauptPositionSection", "HauptWidth", 800);
+    std::filesystem::remove_all(sub);
+    return ini;
+}
+
+// The release that reports: the class library's failure, as the settings dialog's close needs.
+TEST(IniReleasing, ReleaseOrRaiseThrowsTheOpeningErrorWhenTheWriteFails) {
+    TempDir dir;
+    PosixFileSystem fs;
+    const std::string sub = dir.File("Sub");
+    auto ini = ChangedWithoutItsDirectory(fs, dir, "MQQLOX.INI");
+    try {
+        ini->ReleaseOrRaise();
+        ADD_FAILURE() << "no failure";
+    } catch (const EIniFile& e) {
+        EXPECT_EQ(std::string(e.what()), kOpenMessage);
+    }
+    // The failed release was the release: the directory back, the destructor writes nothing.
+    std::filesystem::create_directory(sub);
+    ini.reset();
+    EXPECT_FALSE(ini_test::Exists(sub + "/MQQLOX.INI"));
+
+    TIniFile written(fs, dir.File("MQQLOX.INI"));
+    written.WriteInteger("ProgrammSection", "AutoSaveZeit", 10000);
+    EXPECT_NO_THROW(written.ReleaseOrRaise());
+    EXPECT_TRUE(ini_test::Exists(dir.File("MQQLOX.INI")));
+}
+
 TEST(IniReleasing, FailedWriteReturnsFalse) {
     TempDir dir;
     PosixFileSystem fs;
-    std::string sub = dir.File("Sub");
-    std::filesystem::create_directory(sub);
-    TIniFile ini(fs, sub + "/ZERARUR.INI");
-    ini.WriteInteger("HauptPositionSection", "HauptWidth", 800);
-    std::filesystem::remove_all(sub);
-    EXPECT_FALSE(ini.Release());
-    EXPECT_FALSE(ini_test::Exists(sub));
+    auto ini = ChangedWithoutItsDirectory(fs, dir, "ZERARUR.INI");
+    EXPECT_FALSE(ini->Release());
+    EXPECT_FALSE(ini_test::Exists(dir.File("Sub")));
 }
 
 }  // namespace
