@@ -57,6 +57,26 @@ bool CanCreateBeside(FileSystem& fs, const std::string& file) {
 // The temporary file cannot be created for want of permission: the directory is not writable.
 bool NoRightToCreate(Handle h) { return h == -EACCES || h == -EPERM; }
 
+// A rewrite that was interrupted (the program killed between the temporary file's creation and
+// its replacement) leaves the temporary file beside the file. Another rewrite of the same file
+// takes moments, so one of the temporary files (the file's name, ".", 16 hexadecimal digits)
+// an hour older than the file just written is such a leftover, and goes.
+void RemoveLeftovers(FileSystem& fs, const std::string& file) {
+    constexpr int64_t kHourNs = int64_t{3600} * 1'000'000'000;
+    const files::FileStamp written = fs.Stamp(file);
+    if (!written.exists) return;
+    const std::string prefix = file + ".";
+    for (const std::string& rest : fs.List(prefix)) {
+        const std::string suffix = rest.substr(prefix.size());
+        if (suffix.size() != 16 ||
+            suffix.find_first_not_of("0123456789abcdef") != std::string::npos) {
+            continue;
+        }
+        const files::FileStamp left = fs.Stamp(rest);
+        if (left.exists && left.mtimeNs < written.mtimeNs - kHourNs) fs.Delete(rest);
+    }
+}
+
 }  // namespace
 
 TIniFile::TIniFile(FileSystem& fs, std::string path) : fs_(fs), path_(std::move(path)) {
@@ -160,7 +180,10 @@ bool TIniFile::WriteFile() const {
     bool written = WriteAll(fs_, h, text) && fs_.Flush(h);
     fs_.Close(h);
     const files::Replaced replaced = written ? fs_.Replace(temp, file) : files::Replaced{EIO};
-    if (replaced) return true;
+    if (replaced) {
+        RemoveLeftovers(fs_, file);
+        return true;
+    }
     fs_.Delete(temp);
     // The file's group (or owner) cannot be given to a new file: the file itself keeps them.
     if (replaced.error == EPERM) return RewriteInPlace(file, text);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -154,3 +156,37 @@ TEST(IniFaults, MissingFileThatCannotBeCreatedIsTheOpeningError) {
 }
 
 }  // namespace
+
+// A rewrite killed between its temporary file and the replacement leaves the temporary file;
+// the next rewrite of the file removes such leftovers an hour older than itself, and nothing
+// else: not a younger one (a rewrite in progress elsewhere), nor a file of another name.
+TEST(IniFaults, TheNextRewriteRemovesWhatAKilledOneLeft) {
+    TempDir dir;
+    PosixFileSystem disk;
+    const std::string path = dir.File("MQQLOX.INI");
+    WriteBytes(path, kOld);
+    const struct {
+        const char* name;
+        int ageMinutes;
+        bool stays;
+    } kFiles[] = {
+        {"MQQLOX.INI.0123456789abcdef", 61, false},
+        {"MQQLOX.INI.fedcba9876543210", 5, true},
+        {"MQQLOX.INI.backup", 600, true},
+        {"MQQLOX.INI.0123456789abcdeg", 600, true},
+    };
+    for (const auto& f : kFiles) {
+        WriteBytes(dir.File(f.name), "left");
+        const auto alt = std::filesystem::file_time_type::clock::now() -
+                         std::chrono::minutes(f.ageMinutes);
+        std::filesystem::last_write_time(dir.File(f.name), alt);
+    }
+    {
+        TIniFile ini(disk, path);
+        Change(ini);
+        ASSERT_TRUE(ini.Release());
+    }
+    for (const auto& f : kFiles) {
+        EXPECT_EQ(std::filesystem::exists(dir.File(f.name)), f.stays) << f.name;
+    }
+}
