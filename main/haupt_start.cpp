@@ -56,8 +56,6 @@ void THaupt::ProgStart(TObject* sender) {
     if (ListBox1->Items().Count() > 0) {
         ListBox1->SetItemIndex(U.TabEntryIndex[TabSet1->TabIndex()]);
     }
-
-    U.IniFileAge = P.Environment.files.Stamp(SetupIniName(U.ProgPfad));
     // Otherwise the window becomes visible when the showing that runs this is over.
     if (P.Application.ActiveForm() == P.StartLgo) Show();
     ListBox1->SetFocus();
