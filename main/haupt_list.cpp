@@ -2,6 +2,9 @@
 // the selected entry in the editors, and taking the editors' changes into the record when an
 // editor is left.
 
+#include <algorithm>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -54,16 +57,18 @@ void THaupt::FileUPD() {
     // A file the open just created: its stamp, still before anything is read, is the one the
     // list shows.
     if (!U.DataFileAge.exists) U.DataFileAge = files.Stamp(U.DataFileName);
-    // Only the heads are used; a failed open reads nothing, so the list stays empty. Each line
-    // is built in the same room, and the list takes a copy.
+    // Only the heads are used; a failed open reads nothing, so the list stays empty. The list
+    // takes room for the records the file holds now, and each line is built in its place.
+    const std::size_t laenge = ListZeilenLaenge(bestell);
+    const int saetze = static_cast<int>(std::max<int64_t>(0, Satzanzahl(files, h)));
+    ListBox1->Items().Reserve(saetze, std::size_t(saetze) * laenge);
     TSatzLeser leser(files, h);
-    std::string zeile;
     while (leser.Naechster()) {
         const TKopfSicht felder = KopfFelderSicht(KopfTextSicht(leser.Kopf()));
         U.SatzPuffer.Status = felder.Status;
         U.SatzPuffer.Reserve = felder.Reserve;
-        ListZeile(felder, bestell, zeile);
-        ListBox1->AddWithImage(zeile, StatusIcon(felder.Status, bestell));
+        ListBox1->AddWithImage(laenge, StatusIcon(felder.Status, bestell),
+                               [&](std::span<char> zeile) { ListZeile(felder, bestell, zeile); });
     }
     ListBox1->EndUpdate();
     if (h >= 0) files.Close(h);

@@ -52,7 +52,7 @@ void TSelFenst::MemoFuellen() {
     const TEinstellungen& e = U.SelEinstellungen;
     const size_t c = size_t(U.SelAktTab);
     const bool bestell = e.BestellListe[c];
-    const std::string name = ComboBox2->Items()[U.SelAktTab];
+    const std::string name(ComboBox2->Items()[U.SelAktTab]);
     const std::string eintrag = satz.Status == "4" ? "Eintrag" : e.EditText1Liste[c];
 
     platform::forms::TMemo& memo = *P.SelAus->Memo1;

@@ -10,7 +10,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kLoeschZeichen = "^^^";
 
 // Copies `text`, cut to `breite` characters, into the blanks of `zeile` from column `start`.
-void InSpalten(std::string& zeile, std::size_t start, std::string_view text, std::size_t breite) {
+void InSpalten(std::span<char> zeile, std::size_t start, std::string_view text, std::size_t breite) {
     text = text.substr(0, breite);
     std::copy(text.begin(), text.end(), zeile.begin() + static_cast<std::ptrdiff_t>(start));
 }
@@ -157,20 +157,29 @@ std::string ListZeile(const TSatzPuffer& satz, bool bestell) {
 }
 
 std::string ListZeile(const TKopfSicht& felder, bool bestell) {
-    std::string zeile;
+    std::string zeile(ListZeilenLaenge(bestell), ' ');
     ListZeile(felder, bestell, zeile);
     return zeile;
 }
 
+namespace {
+
+constexpr std::size_t kMengeSpalte = FeldArtikel.Laenge + 1;
+constexpr std::size_t kKundeSpalte = kMengeSpalte + FeldMenge.Laenge + 1;
+
+}  // namespace
+
+std::size_t ListZeilenLaenge(bool bestell) {
+    return bestell ? kKundeSpalte + FeldKunde.Laenge : FeldArtikel.Laenge;
+}
+
 // The line's columns: Artikel, a blank, Menge, a blank, Kunde.
-void ListZeile(const TKopfSicht& felder, bool bestell, std::string& zeile) {
-    constexpr std::size_t kMenge = FeldArtikel.Laenge + 1;
-    constexpr std::size_t kKunde = kMenge + FeldMenge.Laenge + 1;
-    zeile.assign(bestell ? kKunde + FeldKunde.Laenge : FeldArtikel.Laenge, ' ');
+void ListZeile(const TKopfSicht& felder, bool bestell, std::span<char> zeile) {
+    std::fill(zeile.begin(), zeile.end(), ' ');
     InSpalten(zeile, 0, felder.Artikel, FeldArtikel.Laenge);
     if (!bestell) return;
-    InSpalten(zeile, kMenge, felder.Menge, FeldMenge.Laenge);
-    InSpalten(zeile, kKunde, felder.Kunde, FeldKunde.Laenge);
+    InSpalten(zeile, kMengeSpalte, felder.Menge, FeldMenge.Laenge);
+    InSpalten(zeile, kKundeSpalte, felder.Kunde, FeldKunde.Laenge);
 }
 
 int StatusIcon(std::string_view status, bool bestell) {

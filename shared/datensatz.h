@@ -9,6 +9,7 @@
 // files never hold such heads.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,9 +132,12 @@ bool IstLoeschMarkiert(std::string_view kopfBytes);
 // category, Artikel (30 characters) in a notes category; the fields as stored, missing columns
 // as blanks.
 std::string ListZeile(const TSatzPuffer& satz, bool bestell);
-// The same of the fields seen in a head, and the same into `zeile`, which keeps its room.
+// The same of the fields seen in a head, and the same written into `zeile`, which holds
+// ListZeilenLaenge(bestell) characters.
 std::string ListZeile(const TKopfSicht& felder, bool bestell);
-void ListZeile(const TKopfSicht& felder, bool bestell, std::string& zeile);
+void ListZeile(const TKopfSicht& felder, bool bestell, std::span<char> zeile);
+// The length of an entry list line.
+std::size_t ListZeilenLaenge(bool bestell);
 
 // The status icon: in an order category the digit "0" to "3" gives picture 0 to 3, anything
 // else (a "4", "5" to "9", a non-digit) picture 0; in a notes category always picture 4.
