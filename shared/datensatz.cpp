@@ -196,8 +196,12 @@ int StatusAuswahl(std::string_view status, bool bestell) {
 }
 
 std::string StatusImTab(std::string_view status, bool bestell) {
+    return std::string(StatusImTabSicht(status, bestell));
+}
+
+std::string_view StatusImTabSicht(std::string_view status, bool bestell) {
     if (bestell && status == "4") return "0";
-    return std::string(status);
+    return status;
 }
 
 }  // namespace quillox

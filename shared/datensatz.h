@@ -147,5 +147,7 @@ int StatusIcon(std::string_view status, bool bestell);
 int StatusAuswahl(std::string_view status, bool bestell);
 // The status as an order category reads it: "4" becomes "0"; otherwise unchanged.
 std::string StatusImTab(std::string_view status, bool bestell);
+// The same as a view: of `status` itself, or of a "0" that lives as long as the program.
+std::string_view StatusImTabSicht(std::string_view status, bool bestell);
 
 }  // namespace quillox

@@ -1,6 +1,7 @@
 // The finder in the national capitals finds exactly what finding the term in the capitals of
-// the text finds: for every pair of one-byte term and one-byte text, and for random texts of
-// all 256 codes with terms taken from their capitals, across the finder's blocks of sixteen.
+// the text finds: for every pair of one-byte term and one-byte text, for every pair of bytes
+// by its capitals, and for random texts of all 256 codes with terms taken from them, across
+// the finder's blocks of sixteen.
 
 #include "platform/nls/upper_finder.h"
 
@@ -29,6 +30,23 @@ TEST(NlsUpperFinder, EveryOneByteTermInEveryOneByteText) {
         for (int b = 0; b < 256; ++b) {
             const std::string text(1, static_cast<char>(b));
             ASSERT_EQ(finder.Find(text), InCapitals(text, term)) << "term " << t << ", text " << b;
+        }
+    }
+}
+
+// Every pair of bytes, at places on both sides of a block boundary, found by the capitals of
+// the pair: the finder's test of the first two bytes lets every byte pass that it must.
+TEST(NlsUpperFinder, EveryPairOfBytesByItsCapitals) {
+    for (int x = 0; x < 256; ++x) {
+        for (int y = 0; y < 256; ++y) {
+            const std::string pair = {static_cast<char>(x), static_cast<char>(y)};
+            const UpperCaseFinder finder(UpperCase850(pair));
+            for (const std::size_t at : {std::size_t{7}, std::size_t{15}, std::size_t{16}}) {
+                std::string text(40, '.');
+                text.replace(at, 2, pair);
+                ASSERT_EQ(finder.Find(text), InCapitals(text, UpperCase850(pair)))
+                    << "bytes " << x << ", " << y << " at " << at;
+            }
         }
     }
 }
