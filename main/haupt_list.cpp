@@ -3,6 +3,7 @@
 // editor is left.
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -60,7 +61,7 @@ void THaupt::FileUPD() {
     // Only the heads are used; a failed open reads nothing, so the list stays empty. The list
     // takes room for the records the file holds now, and each line is built in its place.
     const std::size_t laenge = ListZeilenLaenge(bestell);
-    const int saetze = static_cast<int>(std::max<int64_t>(0, Satzanzahl(files, h)));
+    const int saetze = static_cast<int>(std::clamp<int64_t>(Satzanzahl(files, h), 0, INT_MAX));
     ListBox1->Items().Reserve(saetze, std::size_t(saetze) * laenge);
     TSatzLeser leser(files, h);
     while (leser.Naechster()) {

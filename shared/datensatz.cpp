@@ -86,21 +86,6 @@ TSatzPuffer KopfFelder(std::string_view kopfText) {
     };
 }
 
-TKopfSicht KopfFelderSicht(std::string_view kopfText) {
-    return {
-        KopfFeldSicht(kopfText, FeldStatus),
-        KopfFeldSicht(kopfText, FeldReserve),
-        KopfFeldSicht(kopfText, FeldArtikel),
-        KopfFeldSicht(kopfText, FeldMenge),
-        KopfFeldSicht(kopfText, FeldKunde),
-        KopfFeldSicht(kopfText, FeldLieferant),
-        KopfFeldSicht(kopfText, FeldDatumAngelegt),
-        KopfFeldSicht(kopfText, FeldDatumBestellt),
-        KopfFeldSicht(kopfText, FeldDatumGeliefert),
-        KopfFeldSicht(kopfText, FeldDatumAusgeliefert),
-    };
-}
-
 namespace {
 
 // Appends one editor line and its line end; a line too long for a short text is split.

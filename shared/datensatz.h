@@ -99,8 +99,21 @@ inline std::string_view KopfFeldSicht(std::string_view kopfText, TFeld feld) {
 }
 // All ten fields of a head text, each exactly its columns.
 TSatzPuffer KopfFelder(std::string_view kopfText);
-// The same as views into the head text.
-TKopfSicht KopfFelderSicht(std::string_view kopfText);
+// The same as views into the head text (inline: the list load takes them for every record).
+inline TKopfSicht KopfFelderSicht(std::string_view kopfText) {
+    return {
+        KopfFeldSicht(kopfText, FeldStatus),
+        KopfFeldSicht(kopfText, FeldReserve),
+        KopfFeldSicht(kopfText, FeldArtikel),
+        KopfFeldSicht(kopfText, FeldMenge),
+        KopfFeldSicht(kopfText, FeldKunde),
+        KopfFeldSicht(kopfText, FeldLieferant),
+        KopfFeldSicht(kopfText, FeldDatumAngelegt),
+        KopfFeldSicht(kopfText, FeldDatumBestellt),
+        KopfFeldSicht(kopfText, FeldDatumGeliefert),
+        KopfFeldSicht(kopfText, FeldDatumAusgeliefert),
+    };
+}
 
 // A line of the note is a short text of at most 255 characters.
 inline constexpr std::size_t NotizZeilenLaenge = 255;
