@@ -40,10 +40,10 @@ bool FeldTreffer(std::string_view kopf, TFeld feld, bool getrimmt, const UpperCa
 
 // The head is tested as the entry list shows it: as text up to its first NUL, so a record
 // that a delete marked with "^^^" is not found by the fields behind the mark. A term that the
-// whole head does not hold is in none of its fields.
+// head's bytes do not hold at all is in none of its fields.
 bool EintragTreffer(std::string_view kopfBytes, bool bestell, const UpperCaseFinder& begriff) {
+    if (!begriff.In(kopfBytes)) return false;
     const std::string_view kopf = KopfTextSicht(kopfBytes);
-    if (!begriff.In(kopf)) return false;
     if (FeldTreffer(kopf, FeldArtikel, true, begriff)) return true;
     if (bestell) {
         if (FeldTreffer(kopf, FeldMenge, true, begriff)) return true;

@@ -1,6 +1,7 @@
 #include "shared/datensatz.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quillox {
 
@@ -9,10 +10,18 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kLoeschZeichen = "^^^";
 
-// Copies `text`, cut to `breite` characters, into the blanks of `zeile` from column `start`.
-void InSpalten(std::span<char> zeile, std::size_t start, std::string_view text, std::size_t breite) {
-    text = text.substr(0, breite);
-    std::copy(text.begin(), text.end(), zeile.begin() + static_cast<std::ptrdiff_t>(start));
+// Puts `text`, cut to `breite` characters, into the columns of `zeile` from `start` on, with
+// blanks where it is shorter. A field that fills its columns, as in every record the program
+// writes, is copied as a piece of known length.
+template <std::size_t breite>
+void InSpalten(std::span<char> zeile, std::size_t start, std::string_view text) {
+    char* spalten = zeile.data() + start;
+    if (text.size() >= breite) {
+        std::memcpy(spalten, text.data(), breite);
+        return;
+    }
+    if (!text.empty()) std::memcpy(spalten, text.data(), text.size());
+    std::memset(spalten + text.size(), ' ', breite - text.size());
 }
 
 // The digit's value, or -1 for anything that is not one digit.
@@ -160,11 +169,12 @@ std::size_t ListZeilenLaenge(bool bestell) {
 
 // The line's columns: Artikel, a blank, Menge, a blank, Kunde.
 void ListZeile(const TKopfSicht& felder, bool bestell, std::span<char> zeile) {
-    std::fill(zeile.begin(), zeile.end(), ' ');
-    InSpalten(zeile, 0, felder.Artikel, FeldArtikel.Laenge);
+    InSpalten<FeldArtikel.Laenge>(zeile, 0, felder.Artikel);
     if (!bestell) return;
-    InSpalten(zeile, kMengeSpalte, felder.Menge, FeldMenge.Laenge);
-    InSpalten(zeile, kKundeSpalte, felder.Kunde, FeldKunde.Laenge);
+    zeile[kMengeSpalte - 1] = ' ';
+    InSpalten<FeldMenge.Laenge>(zeile, kMengeSpalte, felder.Menge);
+    zeile[kKundeSpalte - 1] = ' ';
+    InSpalten<FeldKunde.Laenge>(zeile, kKundeSpalte, felder.Kunde);
 }
 
 int StatusIcon(std::string_view status, bool bestell) {
