@@ -35,15 +35,6 @@ TTextStore::Block& TTextStore::BlockFor(std::size_t length) {
     return blocks_.back();
 }
 
-char* TTextStore::New(std::size_t length) {
-    if (length == 0) return nullptr;
-    Block& block = BlockFor(length);
-    char* place = block.data.get() + block.filled;
-    block.filled += length;
-    stored_ += length;
-    return place;
-}
-
 // The new place never overlaps a text stored before, so a text from the store copies safely.
 std::string_view TTextStore::Add(std::string_view text) {
     char* place = New(text.size());

@@ -31,8 +31,16 @@ public:
     // Room for `bytes` more characters in one block, unless the store already has that much
     // room left in its current block.
     void Reserve(std::size_t bytes);
-    // A place for a text of `length` characters, there until the store is cleared.
-    char* New(std::size_t length);
+    // A place for a text of `length` characters, there until the store is cleared (inline:
+    // a list loaded anew takes one for every line).
+    char* New(std::size_t length) {
+        if (length == 0) return nullptr;
+        Block& block = RoomInCurrent(length) ? blocks_[current_] : BlockFor(length);
+        char* place = block.data.get() + block.filled;
+        block.filled += length;
+        stored_ += length;
+        return place;
+    }
     // A copy of `text` in the store; `text` may itself lie in the store.
     std::string_view Add(std::string_view text);
     // A text of `length` characters is no longer used.
@@ -56,6 +64,9 @@ private:
         std::size_t filled = 0;
     };
 
+    bool RoomInCurrent(std::size_t length) const {
+        return current_ < blocks_.size() && blocks_[current_].size - blocks_[current_].filled >= length;
+    }
     // The block a text of `length` characters goes into: the current one, the next kept one
     // with the room, or a new one.
     Block& BlockFor(std::size_t length);
