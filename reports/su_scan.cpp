@@ -3,7 +3,7 @@
 // contains the term. It takes no record locks and writes nothing; others may write the files
 // meanwhile. The records are tested where the reader holds them, through a finder that folds
 // the case while it looks (UpperCaseFinder), so a record is neither copied nor upper-cased:
-// one without a byte that could begin the term costs one look at its head and note.
+// one without a pair of bytes that could begin the term costs one look at its head and note.
 #include <string>
 #include <string_view>
 
