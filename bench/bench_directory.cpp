@@ -41,20 +41,28 @@ std::unique_ptr<BenchDirectory> gDirectory;
 
 }  // namespace
 
+void WriteProgramFiles(const std::string& dir, int records) {
+    std::filesystem::create_directories(dir);
+    const auto path = [&](const std::string& name) {
+        return (std::filesystem::path(dir) / name).string();
+    };
+    std::ofstream(path("MQQLOX.INI"), std::ios::binary)
+        << "[TabsSection]\r\nTabAnzahl=2\r\nTabNr0=Bestellung\r\nBestell0=True\r\n"
+           "TabNr1=Lager\r\nBestell1=True\r\n"
+           "[LieferSection]\r\nLieferAnzahl=4\r\nLieferant0=Marrowquist\r\nLieferant1=Bauer\r\n"
+           "Lieferant2=Zeta\r\nLieferant3=Werkzeug Huber\r\n";
+    if (records == 0) return;
+    WriteCategory(path("MQQ0.MQT"), records);
+    WriteCategory(path("MQQ1.MQT"), records);
+}
+
 BenchDirectory::BenchDirectory(int records)
     : dir_((std::filesystem::temp_directory_path() /
             ("quillox-bench-" + std::to_string(::getpid())))
                .string()),
       records_(records) {
     std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::ofstream(Path("MQQLOX.INI"), std::ios::binary)
-        << "[TabsSection]\r\nTabAnzahl=2\r\nTabNr0=Bestellung\r\nBestell0=True\r\n"
-           "TabNr1=Lager\r\nBestell1=True\r\n"
-           "[LieferSection]\r\nLieferAnzahl=4\r\nLieferant0=Marrowquist\r\nLieferant1=Bauer\r\n"
-           "Lieferant2=Zeta\r\nLieferant3=Werkzeug Huber\r\n";
-    WriteCategory(DataFile(0), records);
-    WriteCategory(DataFile(1), records);
+    WriteProgramFiles(dir_, records);
 
     program_ = std::make_unique<TProgram>(
         TProgramEnvironment{backend_, files_, clock_, printer_, Path(""), {}});

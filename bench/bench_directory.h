@@ -17,6 +17,10 @@
 
 namespace quillox::bench {
 
+// Writes into `dir` the settings file of two order categories and the data files of
+// categories 0 and 1, `records` entries each (none for 0).
+void WriteProgramFiles(const std::string& dir, int records);
+
 class BenchDirectory {
 public:
     // Writes the settings file and the data files of categories 0 and 1, `records` each.

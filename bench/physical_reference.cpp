@@ -54,14 +54,18 @@ double CopyReference(const std::string& from, const std::string& to) {
     return seconds;
 }
 
-void MeasureBeside(benchmark::State& state, const std::function<double()>& reference,
-                   const std::function<void()>& operation,
-                   const std::function<void()>& afterwards) {
+namespace {
+
+void Measure(benchmark::State& state, const std::function<double()>& reference,
+             const std::function<void()>& operation, const std::function<void()>& afterwards,
+             bool settled) {
     reference();
     double referenceSeconds = 0;
     double operationSeconds = 0;
     for (auto _ : state) {
+        if (settled) ::sync();
         referenceSeconds += reference();
+        if (settled) ::sync();
         const auto start = Clock::now();
         operation();
         const double seconds = Seconds(start);
@@ -72,6 +76,20 @@ void MeasureBeside(benchmark::State& state, const std::function<double()>& refer
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["reference_ms"] = referenceSeconds / iterations * 1e3;
     state.counters["ratio"] = operationSeconds / referenceSeconds;
+}
+
+}  // namespace
+
+void MeasureBeside(benchmark::State& state, const std::function<double()>& reference,
+                   const std::function<void()>& operation,
+                   const std::function<void()>& afterwards) {
+    Measure(state, reference, operation, afterwards, false);
+}
+
+void MeasureBesideSettled(benchmark::State& state, const std::function<double()>& reference,
+                          const std::function<void()>& operation,
+                          const std::function<void()>& afterwards) {
+    Measure(state, reference, operation, afterwards, true);
 }
 
 }  // namespace quillox::bench

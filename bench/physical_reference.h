@@ -23,5 +23,11 @@ double CopyReference(const std::string& from, const std::string& to);
 void MeasureBeside(benchmark::State& state, const std::function<double()>& reference,
                    const std::function<void()>& operation,
                    const std::function<void()>& afterwards = {});
+// The same for operations that write: before each side is timed, the disk's write-back is
+// settled (sync), so that neither side pays for what the other, or the step after it, left to
+// write.
+void MeasureBesideSettled(benchmark::State& state, const std::function<double()>& reference,
+                          const std::function<void()>& operation,
+                          const std::function<void()>& afterwards = {});
 
 }  // namespace quillox::bench

@@ -2,9 +2,9 @@
 // search that finds nothing, the selection that reports nothing and the compaction of a
 // delete, each through the program's own code (the program running headless on a temporary
 // directory of two order categories), timed beside its physical reference in the same run
-// (read(2) of the same bytes in 1 MiB blocks; a copy with fsync for the compaction), at
-// 100,000 and 1,000,000 entries a category. The counter "ratio" is the operation's time over
-// the reference's.
+// (read(2) of the same bytes in 1 MiB blocks; a copy with fsync for the compaction and the
+// delete, each side timed after the disk's write-back was settled), at 100,000 and 1,000,000
+// entries a category. The counter "ratio" is the operation's time over the reference's.
 //
 // A category of 1,000,000 entries is 1.7 GB; the directory holds two, and the compaction
 // writes a third while it runs. The directory is removed at the end.
@@ -119,8 +119,8 @@ void BM_Compaction(benchmark::State& state) {
         datenbank.SetFile(1, d.DataFile(1), d.Path("Temp1.TMP"));
         ok = ok && datenbank.Hold() && datenbank.Remove(mitte).Geschrieben;
     };
-    MeasureBeside(state, [&] { return CopyReference(d.DataFile(1), d.Path("copy")); }, compact,
-                  [&] { d.Append(1, mitte); });
+    MeasureBesideSettled(state, [&] { return CopyReference(d.DataFile(1), d.Path("copy")); },
+                         compact, [&] { d.Append(1, mitte); });
     Check(state, d, ok, "the compaction failed");
 }
 
@@ -142,8 +142,8 @@ void BM_DeleteCommand(benchmark::State& state) {
         d.Append(0, mitte);
         d.Haupt().FileUPD();
     };
-    MeasureBeside(state, [&] { return CopyReference(d.DataFile(0), d.Path("copy")); }, remove,
-                  restore);
+    MeasureBesideSettled(state, [&] { return CopyReference(d.DataFile(0), d.Path("copy")); },
+                         remove, restore);
     Check(state, d, ok, "the entry was not deleted");
 }
 

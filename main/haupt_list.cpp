@@ -2,7 +2,11 @@
 // the selected entry in the editors, and taking the editors' changes into the record when an
 // editor is left.
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -50,14 +54,17 @@ void THaupt::FileUPD() {
     Memo1->Clear();
     const bool bestell = E.BestellListe[n];
     // Only the heads are used; a file that was not opened has no records, so the list stays
-    // empty. Each line is built in the same room, and the list takes a copy.
-    std::string zeile;
+    // empty. The list takes room for the records the file holds now, and each line is built in
+    // its place.
+    const std::size_t laenge = ListZeilenLaenge(bestell);
+    const int saetze = static_cast<int>(std::clamp<int64_t>(lesung.RecordCount(), 0, INT_MAX));
+    ListBox1->Items().Reserve(saetze, std::size_t(saetze) * laenge);
     while (lesung.Next()) {
         const TKopfSicht felder = KopfFelderSicht(KopfTextSicht(lesung.Reader().Kopf()));
         U.SatzPuffer.Status = felder.Status;
         U.SatzPuffer.Reserve = felder.Reserve;
-        ListZeile(felder, bestell, zeile);
-        ListBox1->AddWithImage(zeile, StatusIcon(felder.Status, bestell));
+        ListBox1->AddWithImage(laenge, StatusIcon(felder.Status, bestell),
+                               [&](std::span<char> zeile) { ListZeile(felder, bestell, zeile); });
     }
     ListBox1->EndUpdate();
     // A read failed on the way: the list shows what could be read, and the next check loads it

@@ -3,24 +3,27 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "shared/einstellungen.h"
 
 namespace quillox {
 
-// The record being scanned, as the report writer reads it. In a notes category Menge, Kunde,
-// Lieferant and the three later dates stay empty.
+// The record being scanned, as the report writer reads it: views into the bytes the scan read,
+// valid while the record is handed to the report writer; the scan empties it when a category's
+// file is done. In a notes category Menge, Kunde, Lieferant and the three later dates are
+// empty.
 struct TSelSatz {
-    std::string Status;  // one digit; "4" reads as "0" in an order category
-    std::string Artikel;
-    std::string Menge;
-    std::string Kunde;
-    std::string Lieferant;
-    std::string DatumAngelegt;  // the date texts as stored, not trimmed
-    std::string DatumBestellt;
-    std::string DatumGeliefert;
-    std::string DatumAusgeliefert;
-    std::string Notiz;  // up to its first NUL
+    std::string_view Status;  // one digit; "4" reads as "0" in an order category
+    std::string_view Artikel;
+    std::string_view Menge;
+    std::string_view Kunde;
+    std::string_view Lieferant;
+    std::string_view DatumAngelegt;  // the date texts as stored, not trimmed
+    std::string_view DatumBestellt;
+    std::string_view DatumGeliefert;
+    std::string_view DatumAusgeliefert;
+    std::string_view Notiz;  // up to its first NUL
 };
 
 struct TSelFenstUnit {

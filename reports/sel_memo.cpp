@@ -1,6 +1,7 @@
 // The report writer of the selection: the filters, and the block of lines of one record.
 
 #include <string>
+#include <string_view>
 
 #include "main/program.h"
 #include "reports/sel_aus.h"
@@ -16,11 +17,11 @@ constexpr size_t kZeilenLaenge = 255;
 // The status caption with the date of that status. A digit outside "0" to "4" reads as
 // "0", as the entry list shows it.
 std::string StatusText(const TSelSatz& satz, const TEinstellungen& e, size_t c) {
-    if (satz.Status == "1") return e.StatusText2Liste[c] + "  " + satz.DatumBestellt;
-    if (satz.Status == "2") return e.StatusText3Liste[c] + "  " + satz.DatumGeliefert;
-    if (satz.Status == "3") return e.StatusText4Liste[c] + "  " + satz.DatumAusgeliefert;
-    if (satz.Status == "4") return "Angelegt  " + satz.DatumAngelegt;
-    return e.StatusText1Liste[c] + "  " + satz.DatumAngelegt;
+    if (satz.Status == "1") return e.StatusText2Liste[c] + "  " + std::string(satz.DatumBestellt);
+    if (satz.Status == "2") return e.StatusText3Liste[c] + "  " + std::string(satz.DatumGeliefert);
+    if (satz.Status == "3") return e.StatusText4Liste[c] + "  " + std::string(satz.DatumAusgeliefert);
+    if (satz.Status == "4") return "Angelegt  " + std::string(satz.DatumAngelegt);
+    return e.StatusText1Liste[c] + "  " + std::string(satz.DatumAngelegt);
 }
 
 void Zeile(platform::forms::TMemo& memo, const std::string& text) {
@@ -29,7 +30,8 @@ void Zeile(platform::forms::TMemo& memo, const std::string& text) {
 
 // The note on lines of 255 characters, line breaks as blanks; the last piece also when it is
 // empty.
-void NotizZeilen(platform::forms::TMemo& memo, std::string notiz) {
+void NotizZeilen(platform::forms::TMemo& memo, std::string_view notizSicht) {
+    std::string notiz(notizSicht);
     for (char& ch : notiz) {
         if (ch == '\r' || ch == '\n') ch = ' ';
     }
@@ -46,24 +48,25 @@ void TSelFenst::MemoFuellen() {
     const TSelSatz& satz = U.SelSatz;
     if (CheckBox2->Checked() && !SelGleicherLieferant(ComboBox1->Text(), satz.Lieferant)) return;
     const int status = RadioGroup2->ItemIndex();
-    if (status != 4 && satz.Status != std::string(1, char('0' + status))) return;
+    const char ziffer = static_cast<char>('0' + status);
+    if (status != 4 && satz.Status != std::string_view(&ziffer, 1)) return;
 
     U.SelKeineDaten = false;
     const TEinstellungen& e = U.SelEinstellungen;
     const size_t c = size_t(U.SelAktTab);
     const bool bestell = e.BestellListe[c];
-    const std::string name = ComboBox2->Items()[U.SelAktTab];
+    const std::string name(ComboBox2->Items()[U.SelAktTab]);
     const std::string eintrag = satz.Status == "4" ? "Eintrag" : e.EditText1Liste[c];
 
     platform::forms::TMemo& memo = *P.SelAus->Memo1;
     memo.BeginUpdate();
     if (bestell) {
-        Zeile(memo, e.EditText3Liste[c] + ":  " + satz.Lieferant + "         Kategorie: " + name);
+        Zeile(memo, e.EditText3Liste[c] + ":  " + std::string(satz.Lieferant) + "         Kategorie: " + name);
     } else {
         Zeile(memo, "Kategorie: " + name);
     }
-    Zeile(memo, eintrag + ":  " + satz.Artikel);
-    if (bestell) Zeile(memo, e.EditText2Liste[c] + ":  " + satz.Menge + "  /  " + satz.Kunde);
+    Zeile(memo, eintrag + ":  " + std::string(satz.Artikel));
+    if (bestell) Zeile(memo, e.EditText2Liste[c] + ":  " + std::string(satz.Menge) + "  /  " + std::string(satz.Kunde));
     Zeile(memo, "Status:  " + StatusText(satz, e, c));
     if (CheckBox1->Checked()) {
         Zeile(memo, "Notiz:");

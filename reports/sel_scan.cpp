@@ -14,22 +14,19 @@ namespace quillox {
 
 namespace {
 
-// The record as the report reads it, into `satz`, whose texts keep their room from record to
-// record, so that nothing is allocated per record. A head shorter than its columns (a NUL in
-// it, or the incomplete last record of a file) gives empty fields beyond it, and the note
-// holds what was read of it. A notes category's records have no order fields.
+// The record as the report reads it, as views into the bytes read, so that nothing is copied
+// per record. A head shorter than its columns (a NUL in it, or the incomplete last record of a
+// file) gives empty fields beyond it, and the note holds what was read of it. A notes
+// category's records have no order fields.
 void SatzLesen(const TSatzLeser& bytes, bool bestell, TSelSatz& satz) {
     const std::string_view kopf = KopfTextSicht(bytes.Kopf());
-    satz.Status = KopfFeldSicht(kopf, FeldStatus);
-    if (bestell) satz.Status = StatusImTab(satz.Status, true);
+    satz.Status = StatusImTabSicht(KopfFeldSicht(kopf, FeldStatus), bestell);
     satz.Artikel = OhneSteuerRandSicht(KopfFeldSicht(kopf, FeldArtikel));
     satz.DatumAngelegt = KopfFeldSicht(kopf, FeldDatumAngelegt);
     satz.Notiz = NotizTextSicht(bytes.Notiz());
     if (!bestell) {
-        for (std::string* feld : {&satz.Menge, &satz.Kunde, &satz.Lieferant, &satz.DatumBestellt,
-                                  &satz.DatumGeliefert, &satz.DatumAusgeliefert}) {
-            feld->clear();
-        }
+        satz.Menge = satz.Kunde = satz.Lieferant = {};
+        satz.DatumBestellt = satz.DatumGeliefert = satz.DatumAusgeliefert = {};
         return;
     }
     satz.Menge = OhneSteuerRandSicht(KopfFeldSicht(kopf, FeldMenge));
@@ -73,6 +70,8 @@ void TSelFenst::ScanKategorie(int c) {
         SatzLesen(lesung.Reader(), bestell, U.SelSatz);
         MemoFuellen();
     }
+    // The views end with the reader's block.
+    U.SelSatz = {};
 }
 
 }  // namespace quillox

@@ -6,9 +6,9 @@
 #include "main/program.h"
 #include "platform/forms/key_codes.h"
 #include "platform/nls/upper.h"
-#include "reports/su_text.h"
 #include "shared/dateinamen.h"
 #include "shared/einstellungen.h"
+#include "shared/texte.h"
 
 namespace quillox {
 

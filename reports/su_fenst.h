@@ -11,6 +11,7 @@
 #include "platform/forms/explorer_button.h"
 #include "platform/forms/label.h"
 #include "platform/forms/radio_group.h"
+#include "platform/nls/upper_finder.h"
 #include "shared/datenbank.h"
 #include "shared/window.h"
 
@@ -46,9 +47,10 @@ public:
 
 private:
     // Scans category SuAktTab from the record after SuEintragIndex; true at a hit.
-    bool KategorieTreffer();
+    bool KategorieTreffer(const platform::nls::UpperCaseFinder& begriff);
     // Whether the record just read is a hit in the category being scanned.
-    bool SatzTreffer(std::string_view kopf, std::string_view notiz) const;
+    bool SatzTreffer(std::string_view kopf, std::string_view notiz,
+                     const platform::nls::UpperCaseFinder& begriff) const;
     // Closes the category file that a scan left open after its hit.
     void SuDateiZu();
 

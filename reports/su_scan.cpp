@@ -1,23 +1,24 @@
 // The search scan: reads the data files of the categories read-only, record by record through
 // the sequential reader, from the scan position on, and stops at the first record that
 // contains the term. It takes no record locks and writes nothing; others may write the files
-// meanwhile. The records are tested where the reader holds them: the capitals of a head and of
-// a note are taken once, into buffers on the stack, so nothing is allocated per record.
+// meanwhile. The records are tested where the reader holds them, through a finder that folds
+// the case while it looks (UpperCaseFinder), so a record is neither copied nor upper-cased:
+// one without a pair of bytes that could begin the term costs one look at its head and note.
 #include <string>
 #include <string_view>
 
 #include "main/haupt_unit.h"
 #include "main/program.h"
-#include "platform/nls/upper.h"
+#include "platform/nls/upper_finder.h"
 #include "reports/su_fenst.h"
-#include "reports/su_text.h"
 #include "shared/dateinamen.h"
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
+#include "shared/texte.h"
 
 namespace quillox {
 
-using platform::nls::UpperCase850;
+using platform::nls::UpperCaseFinder;
 
 namespace {
 
@@ -26,23 +27,21 @@ namespace {
 constexpr std::size_t kStueckLaenge = 255;
 constexpr std::size_t kStueckSchritt = kStueckLaenge - 1;
 
-// `kopfGross` is the head text in capitals: the capitals of a field are the same columns of
-// the head's capitals, and trimming them trims the same characters, since the upper case
-// leaves the characters at or below the blank alone and makes none of them.
-bool FeldTreffer(std::string_view kopfGross, TFeld feld, bool getrimmt,
-                 const std::string& begriff) {
-    std::string_view text = KopfFeldSicht(kopfGross, feld);
+// A field is tested in its capitals; trimming the field trims the same characters as trimming
+// its capitals, since the upper case leaves the characters at or below the blank alone and
+// makes none of them.
+bool FeldTreffer(std::string_view kopf, TFeld feld, bool getrimmt, const UpperCaseFinder& begriff) {
+    std::string_view text = KopfFeldSicht(kopf, feld);
     if (getrimmt) text = OhneSteuerRandSicht(text);
-    return Enthaelt(text, begriff);
+    return begriff.In(text);
 }
 
 // The head is tested as the entry list shows it: as text up to its first NUL, so a record
-// that a delete marked with "^^^" is not found by the fields behind the mark. Its capitals are
-// taken once; a term that they do not hold at all is in none of the fields.
-bool EintragTreffer(std::string_view kopfBytes, bool bestell, const std::string& begriff) {
-    char gross[KopfLaenge];
-    const std::string_view kopf = UpperCase850(KopfTextSicht(kopfBytes), gross);
-    if (!Enthaelt(kopf, begriff)) return false;
+// that a delete marked with "^^^" is not found by the fields behind the mark. A term that the
+// head's bytes do not hold at all is in none of its fields.
+bool EintragTreffer(std::string_view kopfBytes, bool bestell, const UpperCaseFinder& begriff) {
+    if (!begriff.In(kopfBytes)) return false;
+    const std::string_view kopf = KopfTextSicht(kopfBytes);
     if (FeldTreffer(kopf, FeldArtikel, true, begriff)) return true;
     if (bestell) {
         if (FeldTreffer(kopf, FeldMenge, true, begriff)) return true;
@@ -56,13 +55,11 @@ bool EintragTreffer(std::string_view kopfBytes, bool bestell, const std::string&
     return FeldTreffer(kopf, FeldDatumAusgeliefert, false, begriff);
 }
 
-// The capitals of the whole note are taken once; a term that only spans the boundary of two
-// pieces is not found.
-bool NotizTreffer(std::string_view notizBytes, const std::string& begriff) {
-    char gross[NotizLaenge];
-    const std::string_view notiz = UpperCase850(NotizTextSicht(notizBytes), gross);
+// A term that only spans the boundary of two pieces is not found.
+bool NotizTreffer(std::string_view notizBytes, const UpperCaseFinder& begriff) {
+    const std::string_view notiz = NotizTextSicht(notizBytes);
     for (std::size_t start = 0;; start += kStueckSchritt) {
-        if (Enthaelt(notiz.substr(start, kStueckLaenge), begriff)) return true;
+        if (begriff.In(notiz.substr(start, kStueckLaenge))) return true;
         if (start + kStueckLaenge >= notiz.size()) return false;
     }
 }
@@ -70,18 +67,20 @@ bool NotizTreffer(std::string_view notizBytes, const std::string& begriff) {
 }  // namespace
 
 // The scope is read from RadioGroup1 for every record: the one shown when the scan runs.
-bool TSuFenst::SatzTreffer(std::string_view kopf, std::string_view notiz) const {
+bool TSuFenst::SatzTreffer(std::string_view kopf, std::string_view notiz,
+                           const UpperCaseFinder& begriff) const {
     const int wo = RadioGroup1->ItemIndex();
     const bool bestell = U.SuBestellListe[std::size_t(U.SuAktTab)];
-    if (wo != kNurNotizen && EintragTreffer(kopf, bestell, U.SuBegriff)) return true;
-    return wo != kNurEintrag && NotizTreffer(notiz, U.SuBegriff);
+    if (wo != kNurNotizen && EintragTreffer(kopf, bestell, begriff)) return true;
+    return wo != kNurEintrag && NotizTreffer(notiz, begriff);
 }
 
 // On a hit the category file stays open, and SuAktTab and SuEintragIndex name the hit.
 void TSuFenst::Suchen(TObject*) {
     U.SuAktTab = U.SuStartTab;
+    const UpperCaseFinder begriff(U.SuBegriff);
     while (U.SuAktTab <= U.SuTabAnzahl - 1) {
-        if (KategorieTreffer()) {
+        if (KategorieTreffer(begriff)) {
             U.SuGefunden = true;
             return;
         }
@@ -93,15 +92,14 @@ void TSuFenst::Suchen(TObject*) {
 
 // A missing or unreadable file is an empty category; the end of the file or a failed read
 // ends the category.
-bool TSuFenst::KategorieTreffer() {
+bool TSuFenst::KategorieTreffer(const UpperCaseFinder& begriff) {
     SuDatei = ReadDataFile(P.Environment.files, DataFileName(P.HauptUnit.ProgPfad, U.SuAktTab),
-                            U.SuEintragIndex + 1, THauptUnit::LockZeit,
-                            P.HauptUnit.LoadWait);
+                           U.SuEintragIndex + 1, THauptUnit::LockZeit, P.HauptUnit.LoadWait);
     if (!SuDatei.IsOpen()) return false;
     for (;;) {
         ++U.SuEintragIndex;
         if (!SuDatei.Next()) return false;
-        if (SatzTreffer(SuDatei.Reader().Kopf(), SuDatei.Reader().Notiz())) return true;
+        if (SatzTreffer(SuDatei.Reader().Kopf(), SuDatei.Reader().Notiz(), begriff)) return true;
     }
 }
 

@@ -30,7 +30,7 @@ void TSetup::TabListFocus(TObject*, int) {
     U.SetupTabIndex = static_cast<int16_t>(ListBox1->ItemIndex());
     const int i = U.SetupTabIndex;
     CheckBox1->SetChecked(E.BestellListe[i]);
-    Edit8->SetText(ListBox1->Items()[i]);
+    Edit8->SetText(std::string(ListBox1->Items()[i]));
     BitBtn2->SetEnabled(i == ListBox1->Items().Count() - 1);
     if (i == 0) BitBtn2->SetEnabled(false);
     CaptionFieldsActive(CheckBox1->Checked());

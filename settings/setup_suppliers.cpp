@@ -28,7 +28,7 @@ void TSetup::LieferlistFocus(TObject*, int) {
     BitBtn4->SetEnabled(selected >= 0);
     if (selected < 0) return;
     U.SetupLieferIndex = static_cast<int16_t>(selected);
-    Edit9->SetText(ListBox2->Items()[selected]);
+    Edit9->SetText(std::string(ListBox2->Items()[selected]));
 }
 
 // Replacing the line keeps the selection and raises no selection event.

@@ -74,11 +74,13 @@ void TSetup::SettingsWrite(const std::string& fileName) {
     ini.EraseSection(kLieferSection);
     const TStrings& kategorien = ListBox1->Items();
     ini.WriteInteger(kTabsSection, kKeyTabAnzahl, kategorien.Count());
-    for (int i = 0; i < kategorien.Count(); ++i) SchreibeKategorie(ini, i, kategorien[i], E);
+    for (int i = 0; i < kategorien.Count(); ++i) {
+        SchreibeKategorie(ini, i, std::string(kategorien[i]), E);
+    }
     const TStrings& lieferanten = ListBox2->Items();
     ini.WriteInteger(kLieferSection, kKeyLieferAnzahl, lieferanten.Count());
     for (int j = 0; j < lieferanten.Count(); ++j)
-        ini.WriteString(kLieferSection, Key(kKeyLieferant, j), lieferanten[j]);
+        ini.WriteString(kLieferSection, Key(kKeyLieferant, j), std::string(lieferanten[j]));
     ini.WriteInteger(kProgrammSection, kKeyAutoSaveZeit, UpDown1->Position() * 1000);
     ini.WriteInteger(kProgrammSection, kKeyAutoUPDZeit, UpDown2->Position() * 1000);
     ini.ReleaseOrRaise();

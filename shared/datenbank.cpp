@@ -81,6 +81,12 @@ TReadPass& TReadPass::operator=(TReadPass&& other) noexcept {
     return *this;
 }
 
+int64_t TReadPass::RecordCount() const {
+    if (h_ < 0) return 0;
+    const int64_t laenge = fs_->Size(h_);
+    return laenge < 0 ? 0 : AnzahlAusLaenge(laenge);
+}
+
 TReadPass TReadPass::Refused(bool belegt) {
     TReadPass lesung;
     lesung.busy_ = belegt;

@@ -85,6 +85,8 @@ public:
     bool Next() { return leser_ && leser_->Naechster(); }
     const TSatzLeser& Reader() const { return *leser_; }
     bool Failed() const { return leser_ && leser_->Fehlgeschlagen(); }
+    // The records the file holds now, from its length (0 when it was not opened).
+    int64_t RecordCount() const;
 
     static TReadPass Refused(bool belegt);
 

@@ -1,6 +1,7 @@
 #include "shared/datensatz.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quillox {
 
@@ -9,10 +10,18 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kLoeschZeichen = "^^^";
 
-// Copies `text`, cut to `breite` characters, into the blanks of `zeile` from column `start`.
-void InSpalten(std::string& zeile, std::size_t start, std::string_view text, std::size_t breite) {
-    text = text.substr(0, breite);
-    std::copy(text.begin(), text.end(), zeile.begin() + static_cast<std::ptrdiff_t>(start));
+// Puts `text`, cut to `breite` characters, into the columns of `zeile` from `start` on, with
+// blanks where it is shorter. A field that fills its columns, as in every record the program
+// writes, is copied as a piece of known length.
+template <std::size_t breite>
+void InSpalten(std::span<char> zeile, std::size_t start, std::string_view text) {
+    char* spalten = zeile.data() + start;
+    if (text.size() >= breite) {
+        std::memcpy(spalten, text.data(), breite);
+        return;
+    }
+    if (!text.empty()) std::memcpy(spalten, text.data(), text.size());
+    std::memset(spalten + text.size(), ' ', breite - text.size());
 }
 
 // The digit's value, or -1 for anything that is not one digit.
@@ -86,21 +95,6 @@ TSatzPuffer KopfFelder(std::string_view kopfText) {
     };
 }
 
-TKopfSicht KopfFelderSicht(std::string_view kopfText) {
-    return {
-        KopfFeldSicht(kopfText, FeldStatus),
-        KopfFeldSicht(kopfText, FeldReserve),
-        KopfFeldSicht(kopfText, FeldArtikel),
-        KopfFeldSicht(kopfText, FeldMenge),
-        KopfFeldSicht(kopfText, FeldKunde),
-        KopfFeldSicht(kopfText, FeldLieferant),
-        KopfFeldSicht(kopfText, FeldDatumAngelegt),
-        KopfFeldSicht(kopfText, FeldDatumBestellt),
-        KopfFeldSicht(kopfText, FeldDatumGeliefert),
-        KopfFeldSicht(kopfText, FeldDatumAusgeliefert),
-    };
-}
-
 namespace {
 
 // Appends one editor line and its line end; a line too long for a short text is split.
@@ -157,20 +151,30 @@ std::string ListZeile(const TSatzPuffer& satz, bool bestell) {
 }
 
 std::string ListZeile(const TKopfSicht& felder, bool bestell) {
-    std::string zeile;
+    std::string zeile(ListZeilenLaenge(bestell), ' ');
     ListZeile(felder, bestell, zeile);
     return zeile;
 }
 
+namespace {
+
+constexpr std::size_t kMengeSpalte = FeldArtikel.Laenge + 1;
+constexpr std::size_t kKundeSpalte = kMengeSpalte + FeldMenge.Laenge + 1;
+
+}  // namespace
+
+std::size_t ListZeilenLaenge(bool bestell) {
+    return bestell ? kKundeSpalte + FeldKunde.Laenge : FeldArtikel.Laenge;
+}
+
 // The line's columns: Artikel, a blank, Menge, a blank, Kunde.
-void ListZeile(const TKopfSicht& felder, bool bestell, std::string& zeile) {
-    constexpr std::size_t kMenge = FeldArtikel.Laenge + 1;
-    constexpr std::size_t kKunde = kMenge + FeldMenge.Laenge + 1;
-    zeile.assign(bestell ? kKunde + FeldKunde.Laenge : FeldArtikel.Laenge, ' ');
-    InSpalten(zeile, 0, felder.Artikel, FeldArtikel.Laenge);
+void ListZeile(const TKopfSicht& felder, bool bestell, std::span<char> zeile) {
+    InSpalten<FeldArtikel.Laenge>(zeile, 0, felder.Artikel);
     if (!bestell) return;
-    InSpalten(zeile, kMenge, felder.Menge, FeldMenge.Laenge);
-    InSpalten(zeile, kKunde, felder.Kunde, FeldKunde.Laenge);
+    zeile[kMengeSpalte - 1] = ' ';
+    InSpalten<FeldMenge.Laenge>(zeile, kMengeSpalte, felder.Menge);
+    zeile[kKundeSpalte - 1] = ' ';
+    InSpalten<FeldKunde.Laenge>(zeile, kKundeSpalte, felder.Kunde);
 }
 
 int StatusIcon(std::string_view status, bool bestell) {
@@ -187,8 +191,12 @@ int StatusAuswahl(std::string_view status, bool bestell) {
 }
 
 std::string StatusImTab(std::string_view status, bool bestell) {
+    return std::string(StatusImTabSicht(status, bestell));
+}
+
+std::string_view StatusImTabSicht(std::string_view status, bool bestell) {
     if (bestell && status == "4") return "0";
-    return std::string(status);
+    return status;
 }
 
 }  // namespace quillox

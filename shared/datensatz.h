@@ -9,6 +9,7 @@
 // files never hold such heads.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,8 +99,21 @@ inline std::string_view KopfFeldSicht(std::string_view kopfText, TFeld feld) {
 }
 // All ten fields of a head text, each exactly its columns.
 TSatzPuffer KopfFelder(std::string_view kopfText);
-// The same as views into the head text.
-TKopfSicht KopfFelderSicht(std::string_view kopfText);
+// The same as views into the head text (inline: the list load takes them for every record).
+inline TKopfSicht KopfFelderSicht(std::string_view kopfText) {
+    return {
+        KopfFeldSicht(kopfText, FeldStatus),
+        KopfFeldSicht(kopfText, FeldReserve),
+        KopfFeldSicht(kopfText, FeldArtikel),
+        KopfFeldSicht(kopfText, FeldMenge),
+        KopfFeldSicht(kopfText, FeldKunde),
+        KopfFeldSicht(kopfText, FeldLieferant),
+        KopfFeldSicht(kopfText, FeldDatumAngelegt),
+        KopfFeldSicht(kopfText, FeldDatumBestellt),
+        KopfFeldSicht(kopfText, FeldDatumGeliefert),
+        KopfFeldSicht(kopfText, FeldDatumAusgeliefert),
+    };
+}
 
 // A line of the note is a short text of at most 255 characters.
 inline constexpr std::size_t NotizZeilenLaenge = 255;
@@ -131,9 +145,12 @@ bool IstLoeschMarkiert(std::string_view kopfBytes);
 // category, Artikel (30 characters) in a notes category; the fields as stored, missing columns
 // as blanks.
 std::string ListZeile(const TSatzPuffer& satz, bool bestell);
-// The same of the fields seen in a head, and the same into `zeile`, which keeps its room.
+// The same of the fields seen in a head, and the same written into `zeile`, which holds
+// ListZeilenLaenge(bestell) characters.
 std::string ListZeile(const TKopfSicht& felder, bool bestell);
-void ListZeile(const TKopfSicht& felder, bool bestell, std::string& zeile);
+void ListZeile(const TKopfSicht& felder, bool bestell, std::span<char> zeile);
+// The length of an entry list line.
+std::size_t ListZeilenLaenge(bool bestell);
 
 // The status icon: in an order category the digit "0" to "3" gives picture 0 to 3, anything
 // else (a "4", "5" to "9", a non-digit) picture 0; in a notes category always picture 4.
@@ -143,5 +160,7 @@ int StatusIcon(std::string_view status, bool bestell);
 int StatusAuswahl(std::string_view status, bool bestell);
 // The status as an order category reads it: "4" becomes "0"; otherwise unchanged.
 std::string StatusImTab(std::string_view status, bool bestell);
+// The same as a view: of `status` itself, or of a "0" that lives as long as the program.
+std::string_view StatusImTabSicht(std::string_view status, bool bestell);
 
 }  // namespace quillox

@@ -5,10 +5,6 @@ namespace platform::forms {
 TBitmapListBox::TBitmapListBox(TComponent* owner, std::string name)
     : TListBox(owner, std::move(name), "TBitmapListBox") {}
 
-int TBitmapListBox::AddWithImage(std::string_view text, int imageIndex) {
-    return Items().AddText(text, imageIndex);
-}
-
 void TBitmapListBox::SetImages(TImageList* images) {
     if (images == images_) return;
     images_ = images;

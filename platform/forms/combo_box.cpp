@@ -25,7 +25,7 @@ void TComboBox::SetItemIndex(int index) {
     if (index == itemIndex_) return;
     itemIndex_ = index;
     Changed(TChange::Selection);
-    SetText(index < 0 ? std::string() : items_[index]);
+    SetText(index < 0 ? std::string() : std::string(items_[index]));
     if (index >= 0 && OnItemFocus) OnItemFocus(this, index);
 }
 
@@ -47,7 +47,7 @@ void TComboBox::ItemsChanged(const TStringsChange& change) {
 void TComboBox::UserChoose(int index) {
     if (!Enabled() || index < 0 || index >= items_.Count()) return;
     if (index == itemIndex_) {
-        SetText(items_[index]);
+        SetText(std::string(items_[index]));
     } else {
         SetItemIndex(index);
     }

@@ -13,5 +13,6 @@ target_sources(quillox_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/strings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_buffer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_order.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/up_down.cpp
 )

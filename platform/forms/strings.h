@@ -9,14 +9,23 @@
 // line where that order wants it (after the lines equal to it), and turning Sorted on sorts
 // the lines once. Replacing or exchanging lines of a sorted list is the caller's business.
 //
+// The texts live in the list's text store (text_store.h), not in a string each: a line costs
+// its characters and a pointer, a length and a tag. A line's text is a view, valid until the
+// lines next change.
+//
 // An index outside the lines is a fault of the program: the class library's exception
 // EPlatform "List index out of bounds (<index>)".
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/forms/text_store.h"
 
 namespace platform::forms {
 
@@ -45,28 +54,32 @@ public:
     TStrings& operator=(const TStrings&) = delete;
 
     int Count() const { return static_cast<int>(lines_.size()); }
-    const std::string& Strings(int index) const;
-    const std::string& operator[](int index) const { return Strings(index); }
+    std::string_view Strings(int index) const;
+    std::string_view operator[](int index) const { return Strings(index); }
     // Replaces the text of a line; its tag stays.
-    void Set(int index, std::string text);
+    void Set(int index, std::string_view text);
     int Tag(int index) const;
     void SetTag(int index, int tag);
 
     // Appends a line (a sorted list puts it in its place); returns the line's index.
-    int Add(std::string text, int tag = kNoTag);
+    int Add(std::string_view text, int tag = kNoTag);
+    // Appends a line of `length` characters that `build` writes in place: it is called with
+    // the line's room (std::span<char>) before the line is added. Returns the line's index.
+    template <class Build>
+    int AddBuilt(std::size_t length, int tag, Build&& build);
     // Inserts a line before line `index` (Count() appends); a sorted list puts it in its place.
-    void Insert(int index, std::string text, int tag = kNoTag);
+    void Insert(int index, std::string_view text, int tag = kNoTag);
     void Delete(int index);
     void Exchange(int index1, int index2);
     void Clear();
 
-    // Removes every line like Clear, but keeps the room their texts took: AddText puts the
-    // lines added next into it instead of new memory, until ReleaseRoom gives back what was not
-    // taken again. A list that is loaded anew line by line then allocates nothing per line.
+    // Room for `lines` more lines of `textBytes` characters in all, so that adding them
+    // allocates nothing more. The room of an empty list is made what is asked for.
+    void Reserve(int lines, std::size_t textBytes);
+    // Removes every line like Clear, but keeps the room they took: the lines added next go
+    // into it instead of new memory, until ReleaseRoom gives back what was not taken again.
+    // A list that is loaded anew line by line then allocates nothing.
     void ClearKeepingRoom();
-    // Appends a copy of `text` (a sorted list puts it in its place), in the room of a line that
-    // ClearKeepingRoom removed while there is one; returns the line's index.
-    int AddText(std::string_view text, int tag = kNoTag);
     void ReleaseRoom();
 
     // The first line that equals `text` byte for byte, or -1.
@@ -90,24 +103,41 @@ public:
     }
 
 private:
+    // A line's text in the store. A line is shorter than 4 GiB.
     struct Line {
-        std::string text;
+        const char* text = nullptr;
+        std::uint32_t length = 0;
         int tag = kNoTag;
+
+        std::string_view Text() const { return {text, length}; }
     };
 
     void Check(int index) const;
-    // Inserts at `index`, or where the order wants it in a sorted list; returns the index.
-    int Place(int index, std::string text, int tag);
+    // Inserts the line of a text already in the store at `index`, or where the order wants it
+    // in a sorted list; returns the index.
+    int Place(int index, std::string_view stored, int tag);
+    static Line LineOf(std::string_view stored, int tag);
     void Sort();
     // Where a new line goes in a sorted list: after the lines that are equal to it.
     int SortedPosition(std::string_view text) const;
+    // The lines' texts gathered into a new store of just their size.
+    void Gather();
+    // Gathers when more than half of the store is texts of lines deleted or replaced.
+    void GatherWhenMostlyUnused();
     void Notify(TStringsChange change);
 
     std::vector<Line> lines_;
-    std::vector<Line> room_;  // lines removed by ClearKeepingRoom, their texts' room kept
+    TTextStore store_;
     bool sorted_ = false;
     std::function<void(const TStringsChange&)> observer_;
 };
+
+template <class Build>
+int TStrings::AddBuilt(std::size_t length, int tag, Build&& build) {
+    char* room = store_.New(length);
+    build(std::span<char>(room, length));
+    return Place(Count(), {room, length}, tag);
+}
 
 // The lines of a text as TStrings::SetText splits it.
 std::vector<std::string> SplitLines(std::string_view text);

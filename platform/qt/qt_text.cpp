@@ -4,7 +4,7 @@
 
 namespace platform::qt {
 
-QString ToQString(const std::string& cp850) {
+QString ToQString(std::string_view cp850) {
     return QString::fromStdString(platform::nls::Cp850ToUtf8(cp850));
 }
 
@@ -12,7 +12,7 @@ std::optional<std::string> FromQString(const QString& text) {
     return platform::nls::Utf8ToCp850(text.toStdString());
 }
 
-QString PlainCaption(const std::string& cp850) {
+QString PlainCaption(std::string_view cp850) {
     return ToQString(cp850).replace('&', QStringLiteral("&&"));
 }
 

@@ -4,12 +4,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QString>
 
 namespace platform::qt {
 
-QString ToQString(const std::string& cp850);
+QString ToQString(std::string_view cp850);
 // nullopt when the text holds a character code page 850 has not.
 std::optional<std::string> FromQString(const QString& text);
 
@@ -17,7 +18,7 @@ std::optional<std::string> FromQString(const QString& text);
 // text may come from a file or from the user. Labels and message boxes take plain text; these
 // make the other places plain:
 // - a caption of a button, a check box, a tab or a menu item: "&" marks no mnemonic;
-QString PlainCaption(const std::string& cp850);
+QString PlainCaption(std::string_view cp850);
 // - a window's title: "[*]" is no placeholder for a changed document;
 QString PlainTitle(const std::string& cp850);
 // - a tool tip, which Qt takes as markup when it looks like some: the text written as markup

@@ -3,6 +3,7 @@
 // another workstation coming first. The date stamp in the note.
 
 #include <string>
+#include <string_view>
 
 #include "entry_list_fixture.h"
 #include "platform/files/faulty_file_system.h"
@@ -18,8 +19,8 @@ using platform::forms::TControl;
 using platform::forms::TExplorerButton;
 using platform::forms::TMsgResult;
 
-std::string WithoutTrailingBlanks(const std::string& text) {
-    return text.substr(0, text.find_last_not_of(' ') + 1);
+std::string WithoutTrailingBlanks(std::string_view text) {
+    return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
 class AddTest : public EntryListTest {

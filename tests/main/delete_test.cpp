@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "entry_list_fixture.h"
@@ -61,8 +62,8 @@ protected:
     std::vector<std::string> Lines() {
         std::vector<std::string> lines;
         for (int i = 0; i < List().Items().Count(); ++i) {
-            const std::string& line = List().Items()[i];
-            lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+            const std::string_view line = List().Items()[i];
+            lines.emplace_back(line.substr(0, line.find_last_not_of(' ') + 1));
         }
         return lines;
     }

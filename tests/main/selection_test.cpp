@@ -89,7 +89,7 @@ protected:
     std::vector<std::string> Report() {
         std::vector<std::string> lines;
         for (int i = 0; i < Aus().Memo1->Lines().Count(); ++i) {
-            lines.push_back(Aus().Memo1->Lines()[i]);
+            lines.emplace_back(Aus().Memo1->Lines()[i]);
         }
         return lines;
     }

@@ -22,7 +22,7 @@ std::vector<std::string> Lines(const platform::forms::TTabList& tabs) {
 
 std::vector<std::string> Lines(const platform::forms::TStrings& items) {
     std::vector<std::string> lines;
-    for (int i = 0; i < items.Count(); ++i) lines.push_back(items[i]);
+    for (int i = 0; i < items.Count(); ++i) lines.emplace_back(items[i]);
     return lines;
 }
 

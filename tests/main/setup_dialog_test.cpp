@@ -61,7 +61,7 @@ protected:
 
     std::vector<std::string> Zeilen(const platform::forms::TStrings& items) {
         std::vector<std::string> lines;
-        for (int i = 0; i < items.Count(); ++i) lines.push_back(items[i]);
+        for (int i = 0; i < items.Count(); ++i) lines.emplace_back(items[i]);
         return lines;
     }
 };

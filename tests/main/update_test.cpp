@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -29,7 +30,7 @@ using platform::forms::TTabList;
 // The default interval of the auto-update timer.
 constexpr int kAutoUPDZeit = 60000;
 
-bool StartsWith(const std::string& text, const std::string& start) {
+bool StartsWith(std::string_view text, const std::string& start) {
     return text.rfind(start, 0) == 0;
 }
 

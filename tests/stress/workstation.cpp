@@ -91,7 +91,7 @@ private:
     // line the list does not have (any click may have reloaded it).
     std::string ArtikelDerZeile(int i) {
         if (i < 0 || i >= H().ListBox1->Items().Count()) return "";
-        const std::string& zeile = H().ListBox1->Items()[i];
+        const std::string_view zeile = H().ListBox1->Items()[i];
         return OhneRandBlanks(zeile.substr(0, FeldArtikel.Laenge));
     }
     std::string Gezeigt() { return OhneRandBlanks(H().Edit1->Text()); }

@@ -19,7 +19,7 @@ using namespace platform::nls::literals;
 
 std::vector<std::string> LinesOf(const TStrings& list) {
     std::vector<std::string> lines;
-    for (int i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
+    for (int i = 0; i < list.Count(); ++i) lines.emplace_back(list[i]);
     return lines;
 }
 
@@ -100,10 +100,10 @@ TEST(StringsTest, LinesAddedIntoTheRoomOfClearedLinesAreTheLinesAdded) {
 
         list.ClearKeepingRoom();
         EXPECT_EQ(list.Count(), 0);
-        EXPECT_EQ(list.AddText("z", 7), 0);
-        EXPECT_EQ(list.AddText(lang2), sorted ? 0 : 1);
+        EXPECT_EQ(list.Add("z", 7), 0);
+        EXPECT_EQ(list.Add(lang2), sorted ? 0 : 1);
         list.ReleaseRoom();
-        list.AddText("c", 9);
+        list.Add("c", 9);
 
         const std::vector<std::string> expected = sorted
                                                       ? std::vector<std::string>{"c", lang2, "z"}
