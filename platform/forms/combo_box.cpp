@@ -29,6 +29,22 @@ void TComboBox::SetItemIndex(int index) {
     if (index >= 0 && OnItemFocus) OnItemFocus(this, index);
 }
 
+// The position follows the text the program shows, unless the selected item already has it
+// (of two items with the same text, the one chosen stays).
+void TComboBox::TextSetByProgram() {
+    if (itemIndex_ >= 0 && items_[itemIndex_] == Text()) return;
+    int index = items_.IndexOf(Text());
+    if (index == itemIndex_) return;
+    itemIndex_ = index;
+    Changed(TChange::Selection);
+}
+
+void TComboBox::SetDroppedDown(bool dropped) {
+    if (dropped == droppedDown_) return;
+    droppedDown_ = dropped;
+    Changed(TChange::State);
+}
+
 void TComboBox::SetDropDownCount(int count) {
     if (count == dropDownCount_) return;
     dropDownCount_ = count;
@@ -55,6 +71,10 @@ void TComboBox::UserChoose(int index) {
 }
 
 void TComboBox::KeyDefault(TKeyCode code) {
+    if (code == (kbAlt | kbDown) || code == (kbAlt | kbUp)) {
+        if (Enabled()) SetDroppedDown(code == (kbAlt | kbDown));
+        return;
+    }
     if (code != kbUp && code != kbDown) {
         TCustomEdit::KeyDefault(code);
         return;

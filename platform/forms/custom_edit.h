@@ -84,6 +84,8 @@ protected:
     virtual bool TakesInput() const { return !readOnly_; }
     // The text changed: tells the back end and raises OnChange.
     virtual void TextChanged();
+    // The program set the text (SetText), changed or not, before OnChange runs.
+    virtual void TextSetByProgram() {}
     // The caret or the selection moved.
     void SelectionMoved() { Changed(TChange::Selection); }
     // Moves the caret to `pos`; with `extend` the selection reaches there from its anchor.
