@@ -34,6 +34,11 @@ void TCustomEdit::SelectAll() {
     SelectionMoved();
 }
 
+void TCustomEdit::FocusEntered(bool byClick) {
+    if (byClick || MultiLine()) return;
+    SelectAll();
+}
+
 void TCustomEdit::CaretTo(int pos, bool extend) {
     if (extend) {
         buffer_.ExtendTo(pos);

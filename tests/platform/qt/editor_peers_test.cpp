@@ -328,6 +328,33 @@ TEST_F(QtEditorPeerTest, ComboBoxShowsItsItemsAndTakesTheChoiceFromTheDropDown) 
 namespace platform::qt {
 namespace {
 
+// A field that Tab enters shows its whole text selected, and a typed key replaces it; a click
+// places the caret where it clicked.
+TEST_F(QtEditorPeerTest, TabSelectsTheFieldsTextAClickPlacesTheCaret) {
+    TEdit* first = Add<TEdit>("Edit1");
+    TEdit* edit = Add<TEdit>("Edit2");
+    first->SetTabOrder(0);
+    edit->SetTabOrder(1);
+    edit->SetBounds(10, 40, 200, 22);
+    Load();
+    auto* line = WidgetOf<QLineEdit>(edit);
+    edit->SetText("12");
+    first->SetFocus();
+    PressKey(WidgetOf<QLineEdit>(first), Qt::Key_Tab, "\t");
+    ASSERT_TRUE(edit->Focused());
+    EXPECT_EQ(line->selectedText(), "12");
+    TypeText(line, "5");
+    EXPECT_EQ(edit->Text(), "5");
+
+    edit->SetText("12");
+    first->SetFocus();
+    Click(line, QPoint(line->width() - 4, line->height() / 2));
+    ASSERT_TRUE(edit->Focused());
+    EXPECT_EQ(line->selectedText(), "");
+    TypeText(line, "5");
+    EXPECT_EQ(edit->Text(), "125");
+}
+
 // A choice from the opened drop-down, by the mouse or by keys, becomes the box's text and
 // reaches its change handler as a typed change does. The list opens at the line of the text.
 TEST_F(QtEditorPeerTest, ChoiceFromTheOpenedListBecomesTheText) {
