@@ -89,6 +89,9 @@ public:
     void FocusChanged(TControl* focused) override;
 
 private:
+    // The window of the active form, which a message or input box stands above; nullptr when
+    // none is shown.
+    QWidget* ActiveWindow() const;
     void SchedulePump(int64_t dueMs);
     void Pump();
     void CreatePeers(TControl& parent);
