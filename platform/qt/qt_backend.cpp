@@ -187,6 +187,7 @@ Peer* QtBackend::EnsurePeer(TControl& control) {
 
 void QtBackend::DropPeers(TControl& control) {
     for (TControl* child : control.Controls()) DropPeers(*child);
+    if (lastFocused_ == &control) lastFocused_ = nullptr;
     peers_.erase(&control);
 }
 
@@ -224,6 +225,11 @@ void QtBackend::ControlChanged(TControl& control, TChange what, const TLineChang
 // Every window shows which control has the focus, however it got there (the desktop's style
 // marks it only after a focus move by the keyboard).
 void QtBackend::FocusChanged(TControl* focused) {
+    if (focused != lastFocused_) {
+        if (Peer* old = lastFocused_ ? PeerOf(*lastFocused_) : nullptr) old->FocusMoved(false);
+        lastFocused_ = focused;
+        if (Peer* now = focused ? PeerOf(*focused) : nullptr) now->FocusMoved(true);
+    }
     if (!focused) return;
     QWidget* widget = WidgetOf(*focused);
     if (!widget) return;

@@ -106,6 +106,7 @@ private:
     std::function<void()> bell_;
     PeerRegistry registry_;
     std::unordered_map<const TControl*, std::unique_ptr<Peer>> peers_;
+    const TControl* lastFocused_ = nullptr;  // the control FocusChanged told last
 };
 
 }  // namespace platform::qt
