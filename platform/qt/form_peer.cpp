@@ -225,7 +225,7 @@ void FormPeer::ActivationChanged() {
     if (!Widget()->isActiveWindow() || !form.Visible()) return;
     ModalGuard& guard = ModalGuard::Instance();
     if (guard.Blocks(Widget())) {
-        guard.Top()->activateWindow();
+        guard.WindowBelowActivated();
         return;
     }
     if (form.Application().ActiveForm() == &form) return;
@@ -233,6 +233,7 @@ void FormPeer::ActivationChanged() {
 }
 
 void FormPeer::WindowStateChanged() {
+    ModalGuard::Instance().WindowStateChanged(Widget());
     TForm& form = Form();
     Qt::WindowStates states = Widget()->windowState();
     fk::TWindowState state = fk::TWindowState::Normal;

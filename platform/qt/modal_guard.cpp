@@ -68,6 +68,33 @@ bool ModalGuard::Blocks(const QWidget* window) const {
     return !Above(window, top);
 }
 
+void ModalGuard::Activate(QWidget* window) {
+    if (window->windowState() & Qt::WindowMinimized) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+void ModalGuard::WindowBelowActivated() {
+    QWidget* top = Top();
+    if (!top || (top->windowState() & Qt::WindowMinimized)) return;
+    Activate(top);
+}
+
+void ModalGuard::WindowStateChanged(QWidget* window) {
+    QWidget* top = Top();
+    if (!top) return;
+    bool minimised = window->windowState() & Qt::WindowMinimized;
+    if (window == top && minimised) {
+        for (QWidget* below : QApplication::topLevelWidgets()) {
+            if (below->isVisible() && Blocks(below) && Above(top, below)) below->showMinimized();
+        }
+        return;
+    }
+    if (!minimised && Blocks(window) && (top->windowState() & Qt::WindowMinimized)) Activate(top);
+}
+
 int ModalGuard::Run(QDialog& dialog, QWidget* above) {
     dialog.setWindowModality(Qt::NonModal);
     dialog.winId();  // the window exists for the desktop from here on

@@ -12,6 +12,8 @@
 // while the modal one is open). Qt's own windows (drop-down lists, menus, tool tips) are never
 // below. Mouse buttons and the wheel over a window below do nothing; a window below that the
 // desktop activates hands the activation to the modal window; its close request is refused.
+// A modal window that the user minimises takes the windows below it along, and restoring one
+// of them restores it, so the program never shows a window that takes no input on its own.
 //
 // The guard is one for the program (an event filter of the Qt application), made when first
 // used.
@@ -38,6 +40,12 @@ public:
     QWidget* Top() const;
     // Whether the window lies below the innermost modal window.
     bool Blocks(const QWidget* window) const;
+    // A window below the innermost modal window was activated (the user clicked there): the
+    // modal window gets the activation, unless it is minimised.
+    void WindowBelowActivated();
+    // A window's state changed: a modal window minimised takes the windows it stands above
+    // with it (so none is left that takes no input); a window below it restored brings it back.
+    void WindowStateChanged(QWidget* window);
 
     // Shows the dialog modally above `above` (its transient parent; may be nullptr) and
     // returns its result once it finished.
@@ -48,6 +56,7 @@ protected:
 
 private:
     ModalGuard();
+    void Activate(QWidget* window);
 
     std::vector<QPointer<QWidget>> windows_;
 };

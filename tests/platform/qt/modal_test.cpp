@@ -109,6 +109,24 @@ TEST_F(QtModalTest, KeysTypedIntoTheWindowBelowReachTheModalWindow) {
     EXPECT_EQ(mainEdit->Text(), "alt");
 }
 
+// The modal window minimised takes the main window along; the main window restored brings it
+// back: no window is left on the screen that takes no input.
+TEST_F(QtModalTest, MinimisingTheModalWindowMinimisesTheWindowBelowRestoringRestoresBoth) {
+    LoadDialog();
+    bool mainMinimised = false, dialogBack = false;
+    WhileModal([&] {
+        QWidget* window = backend.WidgetOf(dialog);
+        window->showMinimized();
+        QApplication::processEvents();
+        mainMinimised = MainWindow()->windowState() & Qt::WindowMinimized;
+        MainWindow()->showNormal();
+        QApplication::processEvents();
+        dialogBack = !(window->windowState() & Qt::WindowMinimized);
+    });
+    EXPECT_TRUE(mainMinimised);
+    EXPECT_TRUE(dialogBack);
+}
+
 TEST_F(QtModalTest, KeysTypedIntoTheWindowBelowReachAnInputBox) {
     QTimer::singleShot(0, [&] {
         QWidget* box = ModalGuard::Instance().Top();
