@@ -191,12 +191,30 @@ window_gone() {
   wait_for "$DESKTOP_TIMEOUT" "window $1 is gone" _window_hidden "$1"
 }
 
+# The window manager puts the frame there (or as near as the screen lets it); the window
+# itself lies a border and a title bar further in.
 window_move() {
-  xdotool windowmove --sync "$1" "$2" "$3"
+  local before
+  before=$(_window_position "$1")
+  xdotool windowmove "$1" "$2" "$3" || fail "window $1 could not be moved"
+  wait_for "$DESKTOP_TIMEOUT" "window $1 moved" _window_moved "$1" "$before"
 }
 
+_window_position() {
+  xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/ *Position: *\([0-9,]*\).*/\1/p'
+}
+
+_window_moved() {
+  [ "$(_window_position "$1")" != "$2" ]
+}
+
+# A busy machine may take its time; a window that is gone does not take it.
 _focus() {
-  timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null || fail "window $1 did not take the focus"
+  wait_for "$DESKTOP_TIMEOUT" "window $1 takes the focus" _focus_once "$1"
+}
+
+_focus_once() {
+  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null
 }
 
 keys() {

@@ -22,6 +22,18 @@ pid=$PROGRAM_PID
 main=$(window_wait "$pid" '^MQ-Quillox  Bestellung')
 data="$dir/MQQ0.MQT"
 
+# The drop-down list: a window of the program as wide as the box (228 pixels), a few lines
+# high.
+drop_down_shown() {
+  local w WIDTH HEIGHT X Y SCREEN WINDOW
+  for w in $(xdotool search --onlyvisible --pid "$pid" '' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
+    [ "$WIDTH" -eq 228 ] && [ "$HEIGHT" -lt 100 ] && return 0
+  done
+  return 1
+}
+drop_down_hidden() { ! drop_down_shown; }
+
 keys "$main" F9
 type_text "$main" "$article"
 box=$(window_wait "$pid" '^MQ - Quillox Neuer Eintrag$')
@@ -39,8 +51,10 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 arrow_x=$((15 + 228 - 8))
 arrow_y=$((HEIGHT - 23))
 xdotool mousemove --window "$main" "$arrow_x" "$arrow_y" click 1
+wait_for "$DESKTOP_TIMEOUT" "the supplier list is open" drop_down_shown
 sleep 1  # the list takes no click in the moment after it opened
 xdotool mousemove --window "$main" 60 $((arrow_y + 11 + 21)) click 1
+wait_for "$DESKTOP_TIMEOUT" "the supplier list is closed" drop_down_hidden
 keys "$main" Escape
 wait_for "$DESKTOP_TIMEOUT" "the supplier chosen by the mouse is stored" \
   field_is "$data" 0 lieferant "Marrowquist"
