@@ -1,5 +1,7 @@
 #include "platform/qt/combo_box_peer.h"
 
+#include <functional>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>

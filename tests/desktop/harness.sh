@@ -38,8 +38,9 @@
 # A window manager (IceWM, without its task bar) runs on the display, as on a desktop: it
 # frames the windows with the title-bar buttons they ask for, keeps a dialog above the window
 # it belongs to and says which actions a window offers (_NET_WM_ALLOWED_ACTIONS). Before every key or text the harness gives the window the input
-# focus itself (xdotool windowfocus), and keys and text go through the X test extension to the
-# focused window. The keyboard is the German layout, so umlauts and "ß" are real keys, and
+# focus itself (xdotool windowfocus; a test that must keep the focus on a window while another
+# one closes asks the window manager, xdotool windowactivate), and keys and text go through the
+# X test extension to the focused window. The keyboard is the German layout, so umlauts and "ß" are real keys, and
 # Ctrl+Alt with a function key reaches the program as that key. The harness sets a UTF-8
 # locale (C.UTF-8, which every system has) for the tools and the programs, whatever the
 # caller's: xdotool types umlauts only in one.
@@ -47,7 +48,7 @@
 # be busy. A script whose tools are missing (Xvfb, xdotool, setxkbmap, icewm, xprop,
 # import) ends with 77, which CTest counts as skipped.
 
-set -euo pipefail
+set -Eeuo pipefail
 
 export LC_ALL=C.UTF-8
 unset LANGUAGE
@@ -91,6 +92,8 @@ _desktop_cleanup() {
   exit "$status"
 }
 trap _desktop_cleanup EXIT
+# A command that fails ends the test like fail does, naming itself.
+trap 'echo "FAIL: ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND" >&2' ERR
 
 fail() {
   echo "FAIL: $*" >&2
@@ -147,14 +150,16 @@ program_copy() {
   cp "$1" "$2/quillox"
 }
 
-# The program's output goes to a log of its own, numbered in start order, where it stays.
+# The program's output goes to a log of its own, numbered in start order, made before the
+# program starts and never moved.
 program_start() {
   local dir="$1"
   shift
   _desktop_programs=$((_desktop_programs + 1))
   local log="$_desktop_tmp/program-$_desktop_programs.log"
+  : >"$log"  # there before the program starts
   (cd "$_desktop_tmp" && QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY= exec "$dir/quillox" "$@") \
-    >"$log" 2>&1 &
+    >>"$log" 2>&1 &
   PROGRAM_PID=$!
   _desktop_pids+=("$PROGRAM_PID")
 }
@@ -166,19 +171,21 @@ program_stop() {
   wait "$1" 2>/dev/null || true
 }
 
-# The first shown window of the process whose title matches; nothing when there is none.
+# The first shown window of the process whose title matches; nothing when there is none (also
+# when the search failed because a window went away while it looked at it).
 _window_of() {
-  xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | sed -n 1p
+  { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null || true; } | sed -n 1p
 }
 
 _window_shown() {
   program_alive "$1" || fail "the program $1 ended"
-  [ -n "$(_window_of "$1" "$2")" ]
+  _desktop_found=$(_window_of "$1" "$2")
+  [ -n "$_desktop_found" ]
 }
 
 window_wait() {
   wait_for "$DESKTOP_TIMEOUT" "a window '$2' of process $1" _window_shown "$1" "$2"
-  _window_of "$1" "$2"
+  echo "$_desktop_found"
 }
 
 _window_hidden() {
