@@ -37,13 +37,14 @@
 #
 # A window manager (IceWM, without its task bar) runs on the display, as on a desktop: it
 # frames the windows with the title-bar buttons they ask for, keeps a dialog above the window
-# it belongs to and says which actions a window offers (_NET_WM_ALLOWED_ACTIONS). Before every key or text the harness gives the window the input
-# focus itself (xdotool windowfocus; a test that must keep the focus on a window while another
-# one closes asks the window manager, xdotool windowactivate), and keys and text go through the
-# X test extension to the focused window. The keyboard is the German layout, so umlauts and "ß" are real keys, and
-# Ctrl+Alt with a function key reaches the program as that key. The harness sets a UTF-8
-# locale (C.UTF-8, which every system has) for the tools and the programs, whatever the
-# caller's: xdotool types umlauts only in one.
+# it belongs to and says which actions a window offers (_NET_WM_ALLOWED_ACTIONS). Before every
+# key or text the harness gives the window the input focus itself (xdotool windowfocus; a test
+# that must keep the focus on a window while another one closes asks the window manager,
+# xdotool windowactivate), and keys and text go through the X test extension to the focused
+# window. The keyboard is the German layout, so umlauts and "ß" are real keys, and Ctrl+Alt
+# with a function key reaches the program as that key. The harness sets a UTF-8 locale
+# (C.UTF-8, which every system has) for the tools and the programs, whatever the caller's:
+# xdotool types umlauts only in one.
 # Waits have generous limits (DESKTOP_TIMEOUT seconds, 30 unless set), since the machine may
 # be busy. A script whose tools are missing (Xvfb, xdotool, setxkbmap, icewm, xprop,
 # import) ends with 77, which CTest counts as skipped.
