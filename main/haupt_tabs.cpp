@@ -88,10 +88,10 @@ void THaupt::BestellLayout(int tab) {
     for (TLabel* label : {Label1, Label2, Label4, Label6, Label7, Label3, Label5}) label->Show();
 
     TMengeKunde teile = TeileEditText2(E.EditText2Liste[t]);
-    MenuItem15->SetCaption("Focus " + E.EditText1Liste[t] + "\\tStrg-Alt+F3");
-    MenuItem20->SetCaption("Focus " + teile.Menge + "\\tStrg-Alt+F5");
-    MenuItem21->SetCaption("Focus " + teile.Kunde + "\\tStrg-Alt+F7");
-    MenuItem22->SetCaption("Focus " + E.EditText3Liste[t] + "\\tStrg-Alt+F8");
+    MenuItem15->SetCaption("Focus " + E.EditText1Liste[t] + "\\tStrg-Umschalt+F3");
+    MenuItem20->SetCaption("Focus " + teile.Menge + "\\tStrg-Umschalt+F5");
+    MenuItem21->SetCaption("Focus " + teile.Kunde + "\\tStrg-Umschalt+F7");
+    MenuItem22->SetCaption("Focus " + E.EditText3Liste[t] + "\\tStrg-Umschalt+F8");
     for (TMenuItem* item : {MenuItem20, MenuItem21, MenuItem22, MenuItem23, MenuItem38}) {
         item->SetEnabled(true);
     }
@@ -120,7 +120,7 @@ void THaupt::NotizLayout() {
     for (TMenuItem* item : {MenuItem20, MenuItem21, MenuItem22, MenuItem23, MenuItem38}) {
         item->SetEnabled(false);
     }
-    MenuItem15->SetCaption("Focus Eintrag\\tStrg-Alt+F3");
+    MenuItem15->SetCaption("Focus Eintrag\\tStrg-Umschalt+F3");
 }
 
 int THaupt::TabFenstWahl(const std::string& caption) {

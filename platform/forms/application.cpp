@@ -180,7 +180,11 @@ bool TApplication::Below(const TForm* form, const TForm* modal) const {
     return position < modalPosition;
 }
 
-void TApplication::SetFocus(TControl* control) {
+void TApplication::SetFocus(TControl* control) { MoveFocus(control, false); }
+
+void TApplication::SetFocusByClick(TControl* control) { MoveFocus(control, true); }
+
+void TApplication::MoveFocus(TControl* control, bool byClick) {
     if (control == focused_) return;
     if (control && !CanTakeFocus(*control)) return;
     TForm* form = control ? control->OwnerForm() : nullptr;
@@ -203,6 +207,7 @@ void TApplication::SetFocus(TControl* control) {
     if (!control || focused_ != control) return;
     entered_ = control;
     if (control->OnEnter) control->OnEnter(control);
+    if (focused_ == control) control->FocusEntered(byClick);
 }
 
 void TApplication::PostFocus(TControl* control) {

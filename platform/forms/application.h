@@ -79,6 +79,8 @@ public:
     // it: it becomes that window's active control, which gets the focus when the window is
     // active again after the modal window has closed.
     void SetFocus(TControl* control);
+    // The same, for a click of the mouse button on the control (its FocusEntered says so).
+    void SetFocusByClick(TControl* control);
     void PostFocus(TControl* control);
     // A control goes away: it no longer holds the focus or a drag (no events run).
     void Forget(TControl* control);
@@ -128,6 +130,7 @@ private:
     TForm* TopModal() const;
     // Whether `form` lies below the open modal window `modal` (it was active before it).
     bool Below(const TForm* form, const TForm* modal) const;
+    void MoveFocus(TControl* control, bool byClick);
     void RunGuarded(const std::function<void()>& fn);
 
     Backend& backend_;

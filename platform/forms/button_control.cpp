@@ -25,8 +25,9 @@ void TButtonControl::UserClick() {
 
 void TButtonControl::KeyDefault(TKeyCode code) {
     // The space bar may arrive as its virtual key or as the typed blank.
-    if (code == kbSpace || code == ' ') {
-        UserClick();
+    bool press = code == kbSpace || code == ' ' || code == kbReturn || code == kbEnter;
+    if (press) {
+        if (Showing()) UserClick();
         return;
     }
     TControl::KeyDefault(code);

@@ -2,8 +2,10 @@
 // What the push buttons have in common: a caption, a picture beside it, and a click.
 //
 // A click of the user (UserClick) raises OnClick only while the button is enabled. A focused
-// button is pressed by the space bar, as on the desktop. Return presses no button: a window
-// that wants Return to confirm says so in its own key handler.
+// button is pressed by the space bar, Return and the keypad's Enter, as on the desktop, once
+// the window's key handler left the key unconsumed (a window that gives Return a meaning of
+// its own consumes it there), and only while the button is still on the screen (the handler
+// may have closed its window).
 
 #include <string>
 
@@ -21,7 +23,7 @@ public:
 
     bool CanFocus() const override { return true; }
 
-    // The user clicked the button (mouse release over it, or the space bar).
+    // The user clicked the button (mouse release over it, or the space bar or Return).
     void UserClick();
     void KeyDefault(TKeyCode code) override;
 

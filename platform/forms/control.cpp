@@ -167,7 +167,7 @@ void TControl::KeyFromChild(TKeyCode code) {
 }
 
 void TControl::UserMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (button == TMouseButton::Left && CanFocus()) SetFocus();
+    if (button == TMouseButton::Left && CanFocus()) Application().SetFocusByClick(this);
     if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
 }
 

@@ -107,6 +107,10 @@ public:
     void SetFocus();
     // Moves the focus here when the message loop reaches the request.
     void PostFocus();
+    // The focus entered this control and its OnEnter ran (`byClick`: a click of the mouse
+    // button brought it; otherwise the keyboard or the program did). Classes add their own
+    // behaviour; the base does nothing.
+    virtual void FocusEntered(bool byClick) { (void)byClick; }
 
     // --- drag and drop: DragMode 1 starts a drag on mouse button 2 by itself ---
     int DragMode() const { return dragMode_; }

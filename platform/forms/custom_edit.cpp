@@ -8,8 +8,9 @@ TCustomEdit::TCustomEdit(TComponent* owner, std::string name, std::string classN
     : TControl(owner, std::move(name), std::move(className)) {}
 
 void TCustomEdit::SetText(std::string text) {
-    if (!buffer_.SetText(std::move(text))) return;
-    TextChanged();
+    bool changed = buffer_.SetText(std::move(text));
+    TextSetByProgram();
+    if (changed) TextChanged();
 }
 
 void TCustomEdit::SetReadOnly(bool readOnly) {
@@ -31,6 +32,11 @@ void TCustomEdit::SetSelLength(int length) {
 void TCustomEdit::SelectAll() {
     buffer_.SelectAll();
     SelectionMoved();
+}
+
+void TCustomEdit::FocusEntered(bool byClick) {
+    if (byClick || MultiLine()) return;
+    SelectAll();
 }
 
 void TCustomEdit::CaretTo(int pos, bool extend) {
@@ -84,7 +90,7 @@ void TCustomEdit::UserReplace(int start, int length, std::string_view text) {
 void TCustomEdit::UserSetText(std::string text) {
     if (!TakesInput()) return;
     if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) text.resize(maxLength_);
-    SetText(std::move(text));
+    if (buffer_.SetText(std::move(text))) TextChanged();
 }
 
 std::string TCustomEdit::Acceptable(std::string_view text) const {

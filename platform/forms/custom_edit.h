@@ -15,6 +15,11 @@
 // select from where the selection began to where the caret goes; Shift+Insert pastes,
 // Ctrl+Insert copies, Shift+Delete cuts, and beside them the desktop's Ctrl+V, Ctrl+C, Ctrl+X
 // and Ctrl+A (select all). After the program set the text, the caret stands at its end.
+//
+// A one-line field that the focus enters by the keyboard or the program (Tab, a focus move of
+// a handler, a posted focus) selects its whole text once its OnEnter ran, so that what is
+// typed replaces it; a click places the caret instead. A multi-line field (the memo) keeps its
+// caret either way.
 
 #include <string>
 #include <string_view>
@@ -58,6 +63,7 @@ public:
     void PasteFromClipboard();
 
     bool CanFocus() const override { return true; }
+    void FocusEntered(bool byClick) override;
 
     // --- input from the user ---
     // Text typed at the caret, in place of the selection.
@@ -82,8 +88,12 @@ protected:
     virtual std::string Acceptable(std::string_view text) const;
     // Whether the user may change the text now.
     virtual bool TakesInput() const { return !readOnly_; }
+    // Whether the field holds several lines.
+    virtual bool MultiLine() const { return false; }
     // The text changed: tells the back end and raises OnChange.
     virtual void TextChanged();
+    // The program set the text (SetText), changed or not, before OnChange runs.
+    virtual void TextSetByProgram() {}
     // The caret or the selection moved.
     void SelectionMoved() { Changed(TChange::Selection); }
     // Moves the caret to `pos`; with `extend` the selection reaches there from its anchor.

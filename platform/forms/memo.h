@@ -47,6 +47,7 @@ public:
 
 protected:
     std::string Acceptable(std::string_view text) const override;
+    bool MultiLine() const override { return true; }
     void TextChanged() override;
 
 private:

@@ -108,7 +108,7 @@ void ScriptedUser::rightClick(TControl& control) {
 }
 
 void ScriptedUser::focus(TControl& control) {
-    deliver(control, {[&control] { control.SetFocus(); }});
+    deliver(control, {[&control] { control.Application().SetFocusByClick(&control); }});
 }
 
 bool ScriptedUser::drag(TControl& source, TControl& target, int x, int y, TShiftState keys) {

@@ -1,6 +1,8 @@
 #pragma once
 // The push buttons: a flat QToolButton for the explorer button, a QPushButton for the bit
-// button, each with its picture beside the caption. A click goes to the control (UserClick);
+// button, each with its picture beside the caption. A flat button shows no face of its own,
+// so its caption stands on what lies behind it (a dark gradient, a dark panel): without a
+// text colour of its own it writes in the colour that reads best there, dark or light. A click goes to the control (UserClick);
 // the mouse otherwise reaches the control too, and Qt draws the pressing. The spinner: two
 // arrow buttons that step the control (UserStep).
 
@@ -22,6 +24,11 @@ public:
 
 protected:
     bool EatsMouse() const override { return false; }
+
+private:
+    void ApplyCaptionColour();
+
+    bool flat_;
 };
 
 class UpDownPeer : public Peer {

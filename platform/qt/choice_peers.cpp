@@ -1,5 +1,6 @@
 #include "platform/qt/choice_peers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -42,6 +43,22 @@ void CheckBoxPeer::Sync(TChange what) {
 
 // --- the radio group ---
 
+namespace {
+
+// The mark is drawn in the desktop's entry colours (a dark dot in a light circle), whatever
+// the group's own colours; the item's caption keeps the group's text colour.
+void ShowMarkClearly(QAbstractButton& button) {
+    const QPalette& desktop = QApplication::palette();
+    QPalette palette = button.palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, desktop.color(group, QPalette::Base));
+        palette.setColor(group, QPalette::Text, desktop.color(group, QPalette::Text));
+    }
+    button.setPalette(palette);
+}
+
+}  // namespace
+
 RadioGroupPeer::RadioGroupPeer(QtBackend& backend, fk::TRadioGroup& group, QWidget* parent)
     : Peer(backend, group, new QGroupBox(parent)) {
     auto* grid = new QGridLayout(&Group());
@@ -65,6 +82,7 @@ void RadioGroupPeer::MakeButtons() {
     for (int i = 0; i < radio.Items().Count(); ++i) {
         auto* button = new QRadioButton(PlainCaption(radio.Items()[i]), &Group());
         button->setAutoExclusive(false);  // the group's index decides the mark
+        ShowMarkClearly(*button);
         button->setFocusPolicy(Qt::NoFocus);
         Watch(button);
         QObject::connect(button, &QAbstractButton::clicked, this, [this, i] {

@@ -1,5 +1,8 @@
 #include "platform/qt/combo_box_peer.h"
 
+#include <functional>
+
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -32,10 +35,30 @@ QStyle* TheDropDownStyle() {
     return style;
 }
 
+// A box that tells when its drop-down list opens and closes.
+class DropDownBox : public QComboBox {
+public:
+    DropDownBox(QWidget* parent, std::function<void(bool)> droppedDown)
+        : QComboBox(parent), droppedDown_(std::move(droppedDown)) {}
+
+    void showPopup() override {
+        QComboBox::showPopup();
+        droppedDown_(true);
+    }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        droppedDown_(false);
+    }
+
+private:
+    std::function<void(bool)> droppedDown_;
+};
+
 }  // namespace
 
 ComboBoxPeer::ComboBoxPeer(QtBackend& backend, fk::TComboBox& box, QWidget* parent)
-    : TextPeer(backend, box, new QComboBox(parent)), model_(new ItemsModel(box.Items(), this)) {
+    : TextPeer(backend, box, new DropDownBox(parent, [this](bool dropped) { DroppedDown(dropped); })),
+      model_(new ItemsModel(box.Items(), this)) {
     QComboBox& combo = Box();
     combo.setStyle(TheDropDownStyle());
     combo.setModel(model_);
@@ -72,7 +95,10 @@ void ComboBoxPeer::ApplyStyle() {
     Watch(line);
     QObject::connect(line, &QLineEdit::textEdited, this,
                      [this](const QString& text) { WidgetEdited(FromQString(text)); });
+    // Only the caret in the control's own text is the user's: the box puts a chosen item's
+    // text into the line before it says which item was chosen (activated).
     auto report = [this, line] {
+        if (line->text() != ToQString(Combo().Text())) return;
         auto [anchor, caret] = EditPeer::SelectionOf(*line);
         ReportSelection(anchor, caret);
     };
@@ -84,6 +110,23 @@ void ComboBoxPeer::ShowSelection() {
     QComboBox& combo = Box();
     if (combo.currentIndex() != Combo().ItemIndex()) combo.setCurrentIndex(Combo().ItemIndex());
     if (QLineEdit* line = combo.lineEdit()) EditPeer::ShowText(*line, Combo());
+}
+
+void ComboBoxPeer::DroppedDown(bool dropped) {
+    fk::TComboBox& box = Combo();
+    if (syncing_ || box.DroppedDown() == dropped) return;
+    Deliver([&] { box.UserDroppedDown(dropped); });
+}
+
+void ComboBoxPeer::ShowDropDown() {
+    QComboBox& combo = Box();
+    bool shown = combo.view() && combo.view()->isVisible();
+    if (Combo().DroppedDown() == shown) return;
+    if (Combo().DroppedDown()) {
+        combo.showPopup();
+    } else {
+        combo.hidePopup();
+    }
 }
 
 void ComboBoxPeer::Sync(TChange what) {
@@ -101,6 +144,7 @@ void ComboBoxPeer::Sync(TChange what) {
     case TChange::State:
         if (QLineEdit* line = Box().lineEdit()) line->setReadOnly(Combo().ReadOnly());
         Peer::Sync(what);
+        ShowDropDown();
         break;
     case TChange::Appearance:
         ApplyStyle();

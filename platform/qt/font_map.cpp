@@ -11,14 +11,15 @@ struct FaceRule {
     const char* family;
     QFont::StyleHint hint;
     bool bold;
+    bool sizeInPixels;
 };
 
 constexpr FaceRule kFaces[] = {
-    {"Helv", "Sans Serif", QFont::SansSerif, false},
-    {"WarpSans", "Sans Serif", QFont::SansSerif, false},
-    {"WarpSans Bold", "Sans Serif", QFont::SansSerif, true},
-    {"System VIO", "Monospace", QFont::TypeWriter, false},
-    {"System Monospaced", "Monospace", QFont::TypeWriter, false},
+    {"Helv", "Sans Serif", QFont::SansSerif, false, false},
+    {"WarpSans", "Sans Serif", QFont::SansSerif, false, false},
+    {"WarpSans Bold", "Sans Serif", QFont::SansSerif, true, false},
+    {"System VIO", "Monospace", QFont::TypeWriter, false, true},
+    {"System Monospaced", "Monospace", QFont::TypeWriter, false, false},
 };
 
 }  // namespace
@@ -27,15 +28,20 @@ QFont ToQFont(const platform::forms::TFont& font) {
     QFont q;
     q.setFamily(QString::fromStdString(font.name));
     q.setStyleHint(QFont::SansSerif);
+    int size = font.size > 0 ? font.size : 10;
     for (const FaceRule& rule : kFaces) {
         if (rule.name != font.name) continue;
         q.setFamily(QString::fromLatin1(rule.family));
         q.setStyleHint(rule.hint);
         q.setFixedPitch(rule.hint == QFont::TypeWriter);
         q.setBold(rule.bold);
+        if (rule.sizeInPixels) {
+            q.setPixelSize(size);
+            return q;
+        }
         break;
     }
-    q.setPointSize(font.size > 0 ? font.size : 10);
+    q.setPointSize(size);
     return q;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/forms/menu.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/menu_builder.h"
+#include "platform/qt/modal_guard.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_loop.h"
@@ -90,10 +91,10 @@ void FormPeer::Place() {
     placing_ = false;
 }
 
-void FormPeer::ApplyBorder() {
+void FormPeer::ApplyBorder(bool dialog) {
     TForm& form = Form();
     QWidget* window = Widget();
-    Qt::WindowFlags flags = Qt::Window;
+    Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
     if (form.BorderStyle() == fk::TBorderStyle::None) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -149,15 +150,20 @@ void FormPeer::ShowMenu() {
     menuBar_->show();
 }
 
+bool FormPeer::IsDialog(bool modal) const {
+    return modal || Form().BorderStyle() == fk::TBorderStyle::Dialog;
+}
+
 void FormPeer::Show(bool modal, QWidget* above) {
     QWidget* window = Widget();
-    ApplyBorder();
+    ApplyBorder(IsDialog(modal));
     ShowMenu();
-    window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    window->setWindowModality(Qt::NonModal);  // the program's own modality (ModalGuard)
     if (!Form().Icon().Empty()) window->setWindowIcon(QIcon(LoadPicture(Form().Icon())));
     Sync(TChange::Bounds);
     window->winId();  // the window exists for the desktop from here on (its border was set)
     window->windowHandle()->setTransientParent(above ? above->windowHandle() : nullptr);
+    if (modal) ModalGuard::Instance().Enter(window);
     window->show();
     window->raise();
     window->activateWindow();
@@ -186,9 +192,13 @@ void FormPeer::PaintNow() {
     Backend().Wake();
 }
 
-void FormPeer::Hide() { Widget()->hide(); }
+void FormPeer::Hide() {
+    ModalGuard::Instance().Leave(Widget());
+    Widget()->hide();
+}
 
 void FormPeer::CloseRequested() {
+    if (ModalGuard::Instance().Blocks(Widget())) return;
     TForm& form = Form();
     Deliver([&form] { form.Close(); });
 }
@@ -213,11 +223,17 @@ void FormPeer::Resized(QSize clientSize) {
 void FormPeer::ActivationChanged() {
     TForm& form = Form();
     if (!Widget()->isActiveWindow() || !form.Visible()) return;
+    ModalGuard& guard = ModalGuard::Instance();
+    if (guard.Blocks(Widget())) {
+        guard.WindowBelowActivated();
+        return;
+    }
     if (form.Application().ActiveForm() == &form) return;
     Deliver([&form] { form.Application().ActivateForm(&form); });
 }
 
 void FormPeer::WindowStateChanged() {
+    ModalGuard::Instance().WindowStateChanged(Widget());
     TForm& form = Form();
     Qt::WindowStates states = Widget()->windowState();
     fk::TWindowState state = fk::TWindowState::Normal;

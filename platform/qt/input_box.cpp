@@ -9,6 +9,7 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include "platform/qt/modal_guard.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/text_change.h"
 
@@ -53,7 +54,7 @@ void KeepFirstLine(QLineEdit& line, QString& shown, const QString& text) {
 }  // namespace
 
 bool RunInputBox(const QString& title, const QString& prompt, std::string& value,
-                 const std::function<void()>& bell) {
+                 const std::function<void()>& bell, QWidget* above) {
     QDialog dialog;
     dialog.setWindowTitle(title);
     auto* layout = new QVBoxLayout(&dialog);
@@ -74,7 +75,8 @@ bool RunInputBox(const QString& title, const QString& prompt, std::string& value
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    line->setFocus();
+    if (ModalGuard::Instance().Run(dialog, above) != QDialog::Accepted) return false;
     value = FromQString(line->text()).value_or(value);
     return true;
 }

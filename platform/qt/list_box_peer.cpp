@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -81,6 +82,33 @@ void ListBoxPeer::ApplyLineWidth() {
     view.horizontalHeader()->setMinimumSectionSize(std::max(1, first));
 }
 
+// The selected line is drawn in the desktop's selection colours while the list has the
+// focus, and in its colours of an inactive selection without it; where the desktop draws
+// both alike, without the focus in a grey with the usual text, so the two can be told apart.
+void ListBoxPeer::ApplySelectionColours() {
+    const QPalette& desktop = QApplication::palette();
+    QColor highlight = desktop.color(QPalette::Active, QPalette::Highlight);
+    QColor text = desktop.color(QPalette::Active, QPalette::HighlightedText);
+    if (!focused_) {
+        QColor inactive = desktop.color(QPalette::Inactive, QPalette::Highlight);
+        bool alike = inactive == highlight;
+        highlight = alike ? desktop.color(QPalette::Active, QPalette::Dark) : inactive;
+        text = alike ? desktop.color(QPalette::Active, QPalette::Text)
+                     : desktop.color(QPalette::Inactive, QPalette::HighlightedText);
+    }
+    QPalette palette = View().palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, highlight);
+        palette.setColor(group, QPalette::HighlightedText, text);
+    }
+    View().setPalette(palette);
+}
+
+void ListBoxPeer::FocusMoved(bool focused) {
+    focused_ = focused;
+    ApplySelectionColours();
+}
+
 void ListBoxPeer::Sync(TChange what) {
     switch (what) {
     case TChange::Items:
@@ -93,6 +121,7 @@ void ListBoxPeer::Sync(TChange what) {
         break;
     case TChange::Appearance:
         Peer::Sync(what);
+        ApplySelectionColours();
         ApplyLineHeight();
         ApplyLineWidth();
         break;

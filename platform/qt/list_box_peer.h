@@ -9,7 +9,9 @@
 // rows all have the list's ItemHeight, lays out and paints just those, so a one-line change
 // costs about the same in a list of any length (a QListView lays out all its lines again at
 // every change). Every line is as wide as the view, or as the first line's text where that is
-// wider; the view then scrolls sideways.
+// wider; the view then scrolls sideways. The selected line shows whether the list has the
+// focus: in the desktop's selection colours with it, in the colours of an inactive selection
+// without it.
 
 #include "platform/qt/peer.h"
 
@@ -28,6 +30,7 @@ public:
     ListBoxPeer(QtBackend& backend, platform::forms::TListBox& list, QWidget* parent);
     void Sync(TChange what) override;
     void SyncLines(const TLineChanges& lines) override;
+    void FocusMoved(bool focused) override;
 
 protected:
     bool MouseEvent(QMouseEvent& event, QPoint at) override;
@@ -38,8 +41,10 @@ private:
     void ShowSelection();
     void ApplyLineHeight();
     void ApplyLineWidth();
+    void ApplySelectionColours();
 
     ItemsModel* model_;
+    bool focused_ = false;
 };
 
 }  // namespace platform::qt

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/qt/modal_guard.h"
+
 namespace platform::qt {
 
 namespace fk = platform::forms;
@@ -28,21 +30,21 @@ QMessageBox::Icon ToQtIcon(fk::TMsgIcon icon) {
 }  // namespace
 
 fk::TMsgResult RunMessageBox(const QString& text, const QString& title, fk::TMsgButtons buttons,
-                             fk::TMsgIcon icon) {
+                             fk::TMsgIcon icon, QWidget* above) {
     QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::NoButton);
     box.setTextFormat(Qt::PlainText);
     if (buttons == fk::TMsgButtons::Ok) {
         QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
-        box.exec();
+        ModalGuard::Instance().Run(box, above);
         return fk::TMsgResult::Ok;
     }
     QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
-    box.exec();
+    ModalGuard::Instance().Run(box, above);
     return box.clickedButton() == yes ? fk::TMsgResult::Yes : fk::TMsgResult::No;
 }
 

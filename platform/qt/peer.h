@@ -50,6 +50,8 @@ public:
     virtual void Place();
     // Whether the widget is the background of its parent, beneath its siblings.
     virtual bool IsBackground() const { return false; }
+    // The control gained or lost the platform's focus.
+    virtual void FocusMoved(bool focused) { (void)focused; }
 
 protected:
     QtBackend& Backend() const { return backend_; }

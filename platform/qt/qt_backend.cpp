@@ -65,13 +65,19 @@ void QtBackend::Wake() { SchedulePump(0); }
 
 // --- dialogs ---
 
+QWidget* QtBackend::ActiveWindow() const {
+    TForm* active = app_ ? app_->ActiveForm() : nullptr;
+    if (!active || !active->Visible()) return nullptr;
+    return WidgetOf(*active);
+}
+
 TMsgResult QtBackend::MessageBox(const std::string& text, const std::string& title,
                                  TMsgButtons buttons, TMsgIcon icon) {
     TMsgResult result;
     {
         LoopScope scope;
         Wake();
-        result = RunMessageBox(ToQString(text), PlainTitle(title), buttons, icon);
+        result = RunMessageBox(ToQString(text), PlainTitle(title), buttons, icon, ActiveWindow());
     }
     RethrowPending();
     return result;
@@ -83,7 +89,7 @@ bool QtBackend::InputQuery(const std::string& title, const std::string& prompt,
     {
         LoopScope scope;
         Wake();
-        answered = RunInputBox(PlainTitle(title), ToQString(prompt), value, bell_);
+        answered = RunInputBox(PlainTitle(title), ToQString(prompt), value, bell_, ActiveWindow());
     }
     RethrowPending();
     return answered;
@@ -181,18 +187,21 @@ Peer* QtBackend::EnsurePeer(TControl& control) {
 
 void QtBackend::DropPeers(TControl& control) {
     for (TControl* child : control.Controls()) DropPeers(*child);
+    if (lastFocused_ == &control) lastFocused_ = nullptr;
     peers_.erase(&control);
 }
 
 void QtBackend::ForgetForm(TForm& form) { DropPeers(form); }
 
-// A window shown modelessly while a modal one is active stands above the modal one.
+// A dialog stands above the window active below it; a window shown modelessly while a modal
+// one is active stands above the modal one.
 void QtBackend::FormShown(TForm& form, bool modal) {
     FormPeer* peer = FormPeerOf(form);
     if (!peer) return;
     TForm* active = app_ ? app_->ActiveForm() : nullptr;
-    bool aboveModal = !modal && active && active != &form && active->Modal() && active->Visible();
-    peer->Show(modal, aboveModal ? WidgetOf(*active) : nullptr);
+    bool below = active && active != &form && active->Visible();
+    bool above = below && (peer->IsDialog(modal) || active->Modal());
+    peer->Show(modal, above ? WidgetOf(*active) : nullptr);
 }
 
 void QtBackend::FormHidden(TForm& form) {
@@ -216,6 +225,11 @@ void QtBackend::ControlChanged(TControl& control, TChange what, const TLineChang
 // Every window shows which control has the focus, however it got there (the desktop's style
 // marks it only after a focus move by the keyboard).
 void QtBackend::FocusChanged(TControl* focused) {
+    if (focused != lastFocused_) {
+        if (Peer* old = lastFocused_ ? PeerOf(*lastFocused_) : nullptr) old->FocusMoved(false);
+        lastFocused_ = focused;
+        if (Peer* now = focused ? PeerOf(*focused) : nullptr) now->FocusMoved(true);
+    }
     if (!focused) return;
     QWidget* widget = WidgetOf(*focused);
     if (!widget) return;

@@ -89,6 +89,9 @@ public:
     void FocusChanged(TControl* focused) override;
 
 private:
+    // The window of the active form, which a message or input box stands above; nullptr when
+    // none is shown.
+    QWidget* ActiveWindow() const;
     void SchedulePump(int64_t dueMs);
     void Pump();
     void CreatePeers(TControl& parent);
@@ -103,6 +106,7 @@ private:
     std::function<void()> bell_;
     PeerRegistry registry_;
     std::unordered_map<const TControl*, std::unique_ptr<Peer>> peers_;
+    const TControl* lastFocused_ = nullptr;  // the control FocusChanged told last
 };
 
 }  // namespace platform::qt

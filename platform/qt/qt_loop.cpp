@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QWidget>
 
+#include "platform/qt/modal_guard.h"
+
 namespace platform::qt {
 
 namespace {
@@ -13,6 +15,15 @@ std::exception_ptr pending;
 // Ends the Qt loops that are open, innermost first, so that control returns to platform code.
 void EndQtLoops() {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    ModalGuard& guard = ModalGuard::Instance();
+    while (QWidget* modal = guard.Top()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->hide();
+        }
+        if (guard.Top() == modal) break;
+    }
     while (QWidget* modal = QApplication::activeModalWidget()) {
         if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialog->reject();

@@ -27,7 +27,7 @@ for round in $(seq "$rounds"); do
   box_a=$(open_input "$main_a" "$a" "A$round")
   box_b=$(open_input "$main_b" "$b" "B$round")
   # Both confirm at once: one xdotool run, the second Return right after the first.
-  xdotool windowfocus --sync "$box_a" key Return windowfocus --sync "$box_b" key Return
+  xdotool windowactivate --sync "$box_a" key Return windowactivate --sync "$box_b" key Return
   window_gone "$box_a"
   window_gone "$box_b"
   keys "$main_a" Escape

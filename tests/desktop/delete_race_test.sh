@@ -32,7 +32,7 @@ for round in $(seq "$rounds"); do
   keys "$main_b" F4
   question=$(window_wait "$b" '^Warnung$')
   # B's Yes starts the compaction; A confirms its new entry right after it.
-  xdotool windowfocus --sync "$question" key Return windowfocus --sync "$box_a" key Return
+  xdotool windowactivate --sync "$question" key Return windowactivate --sync "$box_a" key Return
   window_gone "$question"
   window_gone "$box_a"
   sleep 1

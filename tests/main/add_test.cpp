@@ -96,6 +96,20 @@ TEST_F(AddTest, NewEntryIsAppendedSelectedAndReadyForTheNextField) {
     }
 }
 
+// F9 in an order category leaves the focus in the quantity with its "1" selected: what the
+// user types next is the quantity.
+TEST_F(AddTest, TheQuantityTypedAfterTheAddReplacesTheOne) {
+    StartOn(true, RecordBytes(Entry("Zange", "1", "2", "Meier")));
+    Select(0);
+    user->inputNext("Hammer");
+    user->press(platform::forms::kbF9);
+    ASSERT_TRUE(Haupt().Edit3->Focused());
+    user->type("5");
+    user->press(platform::forms::kbReturn);
+    EXPECT_EQ(Haupt().Edit3->Text(), "5");
+    EXPECT_EQ(ReadFile(kData).substr(SatzLaenge + 34, 4), "5   ");
+}
+
 TEST_F(AddTest, TypedTextGivesTheFirstThirtyCharactersAsTyped) {
     struct Case {
         const char* name;

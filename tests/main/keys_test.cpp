@@ -199,6 +199,26 @@ TEST_F(KeysTest, FocusKeysAndMenuItemsMoveTheFocusAndPassTheKeyOn) {
     }
 }
 
+// The menu names the focus keys as Ctrl+Shift, which reaches the program on this desktop (the
+// X server keeps Ctrl+Alt with a function key for switching to a text console); the back end
+// gives Ctrl+Shift the codes of Ctrl+Alt.
+TEST_F(KeysTest, FocusItemsNameTheCtrlShiftKeys) {
+    StartOnOrders();
+    const struct {
+        const char* item;
+        const char* key;
+    } cases[] = {
+        {"MenuItem15", "\tStrg-Umschalt+F3"}, {"MenuItem20", "\tStrg-Umschalt+F5"},
+        {"MenuItem21", "\tStrg-Umschalt+F7"}, {"MenuItem22", "\tStrg-Umschalt+F8"},
+        {"MenuItem23", "\tStrg-Umschalt+F10"}, {"MenuItem24", "\tStrg-Umschalt+F2 o. ESC"},
+        {"MenuItem25", "\tStrg-Umschalt+F9"}, {"MenuItem38", "\tStrg-Umschalt+F10"},
+    };
+    for (const auto& c : cases) {
+        const std::string& caption = Item(c.item).Caption();
+        EXPECT_TRUE(caption.ends_with(c.key)) << c.item << ": " << caption;
+    }
+}
+
 // Esc in the list that has the focus is no focus change, so the list's enter handling does
 // not run again; the menu item runs it in full all the same.
 TEST_F(KeysTest, EscInTheFocusedListChangesNothingTheMenuItemResetsTheList) {

@@ -54,13 +54,13 @@ TEST_F(TabsTest, EachCategoryIsLaidOutForItsKind) {
         const char* status0;  // the first status item
         const char* label4;
     } steps[] = {
-        {0, true, "Focus Menge \tStrg-Alt+F5", "Focus  Kunde\tStrg-Alt+F7", "  Angelegt",
+        {0, true, "Focus Menge \tStrg-Umschalt+F5", "Focus  Kunde\tStrg-Umschalt+F7", "  Angelegt",
          "Menge / Kunde"},
-        {1, false, "Focus Menge \tStrg-Alt+F5", "Focus  Kunde\tStrg-Alt+F7", "  Angelegt",
+        {1, false, "Focus Menge \tStrg-Umschalt+F5", "Focus  Kunde\tStrg-Umschalt+F7", "  Angelegt",
          "Menge / Kunde"},
-        {2, true, "Focus Anzahl\tStrg-Alt+F5", "Focus Anzahl\tStrg-Alt+F7", "  Neu", "Anzahl"},
-        {1, false, "Focus Anzahl\tStrg-Alt+F5", "Focus Anzahl\tStrg-Alt+F7", "  Neu", "Anzahl"},
-        {3, true, "Focus Stk\tStrg-Alt+F5", "Focus Abnehmer u\tStrg-Alt+F7", "  Angelegt",
+        {2, true, "Focus Anzahl\tStrg-Umschalt+F5", "Focus Anzahl\tStrg-Umschalt+F7", "  Neu", "Anzahl"},
+        {1, false, "Focus Anzahl\tStrg-Umschalt+F5", "Focus Anzahl\tStrg-Umschalt+F7", "  Neu", "Anzahl"},
+        {3, true, "Focus Stk\tStrg-Umschalt+F5", "Focus Abnehmer u\tStrg-Umschalt+F7", "  Angelegt",
          "Stk/Abnehmer und Kunde"},
     };
     for (const auto& step : steps) {
@@ -80,10 +80,10 @@ TEST_F(TabsTest, EachCategoryIsLaidOutForItsKind) {
         EXPECT_EQ(h.Label1->Caption(), step.bestell ? "Artikel" : "Eintrag");
         EXPECT_EQ(h.Label4->Caption(), step.label4);
         EXPECT_EQ(h.MenuItem15->Caption(),
-                  step.bestell ? "Focus Artikel\tStrg-Alt+F3" : "Focus Eintrag\tStrg-Alt+F3");
+                  step.bestell ? "Focus Artikel\tStrg-Umschalt+F3" : "Focus Eintrag\tStrg-Umschalt+F3");
         EXPECT_EQ(h.MenuItem20->Caption(), step.menge);
         EXPECT_EQ(h.MenuItem21->Caption(), step.kunde);
-        EXPECT_EQ(h.MenuItem22->Caption(), "Focus Lieferant\tStrg-Alt+F8");
+        EXPECT_EQ(h.MenuItem22->Caption(), "Focus Lieferant\tStrg-Umschalt+F8");
         for (auto* item : {h.MenuItem20, h.MenuItem21, h.MenuItem22, h.MenuItem23,
                            h.MenuItem38}) {
             EXPECT_EQ(item->Enabled(), step.bestell) << item->Name();

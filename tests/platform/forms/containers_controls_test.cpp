@@ -50,24 +50,31 @@ TYPED_TEST(ButtonTest, ClickRaisesOnClickOnlyWhileEnabled) {
     EXPECT_EQ(this->clicks, 1);
 }
 
-TYPED_TEST(ButtonTest, SpaceBarPressesTheFocusedButtonAndReturnDoesNot) {
+TYPED_TEST(ButtonTest, SpaceBarReturnAndEnterPressTheFocusedButton) {
     this->button->SetFocus();
     this->app.KeyPress(kbSpace);
     this->app.KeyPress(' ');
     this->app.KeyPress(kbReturn);
     this->app.KeyPress(kbEnter);
-    EXPECT_EQ(this->clicks, 2);
+    EXPECT_EQ(this->clicks, 4);
     // Tab still moves on.
     this->app.KeyPress(kbTab);
     EXPECT_TRUE(this->other->Focused());
 }
 
-TYPED_TEST(ButtonTest, ConsumedSpaceBarPressesNothing) {
-    this->form.OnScan = [](TObject*, uint32_t& code) {
-        if (code == kbSpace) code = 0;
-    };
-    this->button->SetFocus();
-    this->app.KeyPress(kbSpace);
+// A key the window's handler consumed presses nothing, and neither does one after which the
+// handler closed the window.
+TYPED_TEST(ButtonTest, KeyConsumedOrClosingTheWindowPressesNothing) {
+    for (uint32_t key : {kbSpace, kbReturn, kbEnter}) {
+        this->form.OnScan = [key](TObject*, uint32_t& code) {
+            if (code == key) code = 0;
+        };
+        this->button->SetFocus();
+        this->app.KeyPress(key);
+        EXPECT_EQ(this->clicks, 0) << key;
+    }
+    this->form.OnScan = [this](TObject*, uint32_t&) { this->form.Close(); };
+    this->app.KeyPress(kbReturn);
     EXPECT_EQ(this->clicks, 0);
 }
 

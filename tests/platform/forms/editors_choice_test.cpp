@@ -196,6 +196,61 @@ TEST_F(ComboBoxTest, ChoosingFromTheDropDownSelectsThenRaisesItemSelect) {
                              "change Wagner", "select 2", "change Bosch", "focus 1"}));
 }
 
+// Text the program shows puts the list's position on the item of that text, or on none; Up
+// and Down then go on from there. No item-focus event: nothing was chosen.
+// A read-only box takes no choice of the user's, from its list or by Up and Down.
+TEST_F(ComboBoxTest, AReadOnlyBoxTakesNoChoice) {
+    for (const char* item : {"Ahlers", "Bosch"}) combo->Items().Add(item);
+    combo->SetReadOnly(true);
+    user.focus(*combo);
+    user.choose(*combo, 1);
+    user.press(kbDown);
+    EXPECT_EQ(combo->Text(), "");
+    EXPECT_EQ(combo->ItemIndex(), -1);
+}
+
+TEST_F(ComboBoxTest, TextFromTheProgramSetsThePositionUpAndDownGoOnFromIt) {
+    for (const char* item : {"Ahlers", "Bosch", "Wagner", "Zander Holz"}) combo->Items().Add(item);
+    struct Case {
+        const char* text;
+        TKeyCode key;
+        int position;
+        const char* after;
+    } cases[] = {
+        {"Zander Holz", kbUp, 3, "Wagner"},
+        {"", kbDown, -1, "Ahlers"},
+        {"Bosch", kbDown, 1, "Wagner"},
+        {"Bauer Metall", kbDown, -1, "Ahlers"},
+        {"Bosch", kbUp, 1, "Ahlers"},
+    };
+    user.focus(*combo);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        combo->SetText(c.text);
+        EXPECT_EQ(combo->ItemIndex(), c.position);
+        log.clear();
+        user.press(c.key);
+        EXPECT_EQ(combo->Text(), c.after);
+    }
+    // the user's typing leaves the position where it was
+    combo->SetText("Bosch");
+    user.type("x");
+    EXPECT_EQ(combo->ItemIndex(), 1);
+}
+
+TEST_F(ComboBoxTest, AltDownOpensTheDropDownAltUpClosesIt) {
+    combo->Items().Add("Ahlers");
+    user.focus(*combo);
+    user.press(kbAlt | kbDown);
+    EXPECT_TRUE(combo->DroppedDown());
+    EXPECT_EQ(combo->Text(), "");
+    user.press(kbAlt | kbUp);
+    EXPECT_FALSE(combo->DroppedDown());
+    combo->SetEnabled(false);
+    user.press(kbAlt | kbDown);
+    EXPECT_FALSE(combo->DroppedDown());
+}
+
 TEST_F(ComboBoxTest, TypingKeepsMaxLengthAndADropDownListTakesNone) {
     combo->SetMaxLength(5);
     user.focus(*combo);

@@ -5,6 +5,7 @@
 
 #include "editors_fixture.h"
 #include "platform/forms/edit.h"
+#include "platform/forms/memo.h"
 
 namespace platform::forms {
 namespace {
@@ -19,6 +20,48 @@ protected:
     }
     TEdit* edit = nullptr;
 };
+
+// A one-line field entered by the keyboard or the program selects its text, so that typing
+// replaces it; a click places the caret; the memo keeps its caret either way.
+TEST_F(EditorsTest, OneLineFieldEnteredByKeyboardSelectsItsText) {
+    TEdit* start = Add<TEdit>("Edit1");
+    TEdit* edit = Add<TEdit>("Edit2");
+    TMemo* memo = Add<TMemo>("Memo1");
+    start->SetTabOrder(0);
+    edit->SetTabOrder(1);
+    memo->SetTabOrder(2);
+    Show();
+    struct Way {
+        const char* what;
+        std::function<void(TControl&)> enter;
+        bool selected;
+    };
+    const Way ways[] = {
+        {"Tab",
+         [&](TControl& c) {
+             user.focus(&c == memo ? static_cast<TControl&>(*edit) : *start);
+             user.press(kbTab);
+         },
+         true},
+        {"program", [&](TControl& c) { app.Dispatch([&] { c.SetFocus(); }); }, true},
+        {"posted", [&](TControl& c) { app.Dispatch([&] { c.PostFocus(); }); }, true},
+        {"click", [&](TControl& c) { user.focus(c); }, false},
+    };
+    for (const Way& way : ways) {
+        for (TCustomEdit* field : {static_cast<TCustomEdit*>(edit), static_cast<TCustomEdit*>(memo)}) {
+            SCOPED_TRACE(std::string(way.what) + " " + field->Name());
+            user.focus(*start);
+            field->SetText("1");
+            field->SetSelStart(1);
+            way.enter(*field);
+            ASSERT_TRUE(field->Focused());
+            bool selects = way.selected && field == edit;
+            EXPECT_EQ(field->SelLength(), selects ? 1 : 0);
+            user.type("5");
+            EXPECT_EQ(field->Text(), selects ? "5" : "15");
+        }
+    }
+}
 
 TEST_F(EditTest, TextFromTheProgramRaisesChangeWhenItDiffersAndIsNotCut) {
     edit->SetMaxLength(4);

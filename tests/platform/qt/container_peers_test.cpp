@@ -201,6 +201,22 @@ TEST_F(QtContainerPeerTest, ButtonLabelAndGradientShowTheirControls) {
     EXPECT_LT(right.blue(), 50);
 }
 
+// Return and the keypad's Enter on the button that has the focus press it, as the space bar
+// does.
+TEST_F(QtContainerPeerTest, ReturnPressesTheFocusedButton) {
+    auto* button = Add<TExplorerButton>("ExplorerButton1");
+    button->SetCaption("OK");
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    Load();
+    button->SetFocus();
+    auto* qtButton = WidgetOf<QAbstractButton>(button);
+    PressKey(qtButton, Qt::Key_Return, "\r");
+    PressKey(qtButton, Qt::Key_Enter, "\r", Qt::KeypadModifier);
+    PressKey(qtButton, Qt::Key_Space, " ");
+    EXPECT_EQ(clicks, 3);
+}
+
 TEST_F(QtContainerPeerTest, MainMenuBecomesAMenuBarAboveTheClientArea) {
     auto* menu = Create<TMainMenu>(&form, "MainMenu1");
     auto* file = Create<TMenuItem>(&form, "MenuItem1");

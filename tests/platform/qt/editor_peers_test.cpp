@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextDocument>
 
 #include "platform/forms/combo_box.h"
@@ -319,6 +320,101 @@ TEST_F(QtEditorPeerTest, ComboBoxShowsItsItemsAndTakesTheChoiceFromTheDropDown) 
     EXPECT_EQ(box->ItemIndex(), before);
     EXPECT_EQ(chosen, std::vector<int>{1});
     EXPECT_EQ(combo->lineEdit()->text(), "Betax");
+}
+
+}  // namespace
+}  // namespace platform::qt
+
+namespace platform::qt {
+namespace {
+
+// A field that Tab enters shows its whole text selected, and a typed key replaces it; a click
+// places the caret where it clicked.
+TEST_F(QtEditorPeerTest, TabSelectsTheFieldsTextAClickPlacesTheCaret) {
+    TEdit* first = Add<TEdit>("Edit1");
+    TEdit* edit = Add<TEdit>("Edit2");
+    first->SetTabOrder(0);
+    edit->SetTabOrder(1);
+    edit->SetBounds(10, 40, 200, 22);
+    Load();
+    auto* line = WidgetOf<QLineEdit>(edit);
+    edit->SetText("12");
+    first->SetFocus();
+    PressKey(WidgetOf<QLineEdit>(first), Qt::Key_Tab, "\t");
+    ASSERT_TRUE(edit->Focused());
+    EXPECT_EQ(line->selectedText(), "12");
+    TypeText(line, "5");
+    EXPECT_EQ(edit->Text(), "5");
+
+    edit->SetText("12");
+    first->SetFocus();
+    Click(line, QPoint(line->width() - 4, line->height() / 2));
+    ASSERT_TRUE(edit->Focused());
+    EXPECT_EQ(line->selectedText(), "");
+    TypeText(line, "5");
+    EXPECT_EQ(edit->Text(), "125");
+}
+
+// A choice from the opened drop-down, by the mouse or by keys, becomes the box's text and
+// reaches its change handler as a typed change does. The list opens at the line of the text.
+TEST_F(QtEditorPeerTest, ChoiceFromTheOpenedListBecomesTheText) {
+    auto clickRow = [](QComboBox& combo, int row) {
+        QAbstractItemView* view = combo.view();
+        QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+        SendMouse(view->viewport(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        SendMouse(view->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(view->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    struct Way {
+        const char* what;
+        std::function<void(QComboBox&)> choose;
+    };
+    const Way ways[] = {
+        {"mouse",
+         [&](QComboBox& combo) {
+             combo.showPopup();
+             // the list takes no release right after it opened (the opening click's own)
+             QTest::qWait(QApplication::doubleClickInterval() + 50);
+             clickRow(combo, 2);
+         }},
+        {"Down, Return",
+         [&](QComboBox& combo) {
+             combo.showPopup();
+             PressKey(combo.view(), Qt::Key_Down);
+             PressKey(combo.view(), Qt::Key_Return, "\r");
+         }},
+        {"Alt+Down, Down, Return",
+         [&](QComboBox& combo) {
+             PressKey(combo.lineEdit(), Qt::Key_Down, {}, Qt::AltModifier);
+             ASSERT_TRUE(combo.view()->isVisible());
+             PressKey(combo.view(), Qt::Key_Down);
+             PressKey(combo.view(), Qt::Key_Return, "\r");
+         }},
+    };
+    std::vector<TComboBox*> boxes;
+    for (size_t i = 0; i < std::size(ways); ++i) {
+        boxes.push_back(Add<TComboBox>("ComboBox" + std::to_string(i + 1)));
+        for (const char* name : {"Alpha", "Beta", "Gamma"}) boxes.back()->Items().Add(name);
+    }
+    Load();
+    for (size_t i = 0; i < std::size(ways); ++i) {
+        SCOPED_TRACE(ways[i].what);
+        TComboBox* box = boxes[i];
+        std::vector<std::string> changes;
+        box->OnChange = [&](TObject*) { changes.push_back(box->Text()); };
+        box->SetFocus();
+        box->SetText("Beta");
+        changes.clear();
+        auto* combo = WidgetOf<QComboBox>(box);
+        ways[i].choose(*combo);
+        QApplication::processEvents();
+        EXPECT_FALSE(combo->view()->isVisible());
+        EXPECT_FALSE(box->DroppedDown());
+        EXPECT_EQ(changes, std::vector<std::string>{"Gamma"});
+        EXPECT_EQ(box->Text(), "Gamma");
+        EXPECT_EQ(combo->lineEdit()->text(), "Gamma");
+        box->OnChange = nullptr;
+    }
 }
 
 }  // namespace

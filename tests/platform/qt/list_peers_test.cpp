@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <cstdio>
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,6 +16,7 @@
 
 #include "platform/forms/bitmap_list_box.h"
 #include "platform/forms/check_box.h"
+#include "platform/forms/image_list.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/radio_group.h"
 #include "qt_form_fixture.h"
@@ -160,6 +163,35 @@ TEST_F(QtListPeerTest, LinesAreAsWideAsTheViewOrAsTheFirstLineWhereThatIsWider) 
     list->Items().Set(0, "kurz");
     QApplication::processEvents();
     EXPECT_EQ(view->visualRect(first).width(), view->viewport()->width());
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+}
+
+// The entry list of an order category: a line of 61 characters (article, quantity, customer)
+// with its picture, in the list's fixed font, fits the list's design width of 480 pixels also
+// while the list has so many lines that it shows its vertical scroll bar: it never scrolls
+// sideways.
+TEST_F(QtListPeerTest, AnOrderLineAndItsPictureFitTheEntryList) {
+    auto* list = Add<TBitmapListBox>("ListBox1");
+    list->SetBounds(0, 0, 480, 253);
+    list->SetItemHeight(20);
+    list->SetFont({"System VIO", 11});
+    auto* images = Create<TImageList>(&form, "ImageList1");
+    images->SetWidth(20);
+    images->SetHeight(20);
+    images->Add("pictures/status_red.png");
+    list->SetImages(images);
+    const std::string line = std::string(30, 'W') + " " + "9999" + " " + std::string(25, 'W');
+    ASSERT_EQ(line.size(), 61u);
+    for (int i = 0; i < 40; ++i) list->AddWithImage(line, 0);
+    Load();
+    auto* view = WidgetOf<QAbstractItemView>(list);
+    QApplication::processEvents();
+    ASSERT_TRUE(view->verticalScrollBar()->isVisible());
+    int needed = view->sizeHintForIndex(view->model()->index(0, 0)).width();
+    std::printf("order line: text %d px, with its picture %d px, in a view of %d px\n",
+                QFontMetrics(view->font()).horizontalAdvance(QString::fromStdString(line)), needed,
+                view->viewport()->width());
+    EXPECT_LE(needed, view->viewport()->width());
     EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
 }
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "platform/forms/timer.h"
+#include "platform/qt/modal_guard.h"
 #include "platform/nls/cp850_literal.h"
 #include "qt_fixture.h"
 
@@ -75,7 +76,7 @@ TEST_F(QtLoopTest, TimerTicksInsideAMessageBoxOfAHandler) {
     QString title, text;
     QStringList buttons;
     QTimer::singleShot(300, [&] {
-        QWidget* box = QApplication::activeModalWidget();
+        QWidget* box = ModalGuard::Instance().Top();
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
         text = static_cast<QMessageBox*>(box)->text();
@@ -113,7 +114,7 @@ TEST_F(QtLoopTest, ModalFormRunsANestedLoopInWhichTimersTickAndEscDoesNotClose) 
     bool modalWhileShown = false, shownAfterEsc = false;
     QTimer::singleShot(30, [&] {
         QWidget* window = backend.WidgetOf(dialog);
-        modalWhileShown = window->isModal() && window->isVisible();
+        modalWhileShown = ModalGuard::Instance().Top() == window && window->isVisible();
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(window, &esc);
         shownAfterEsc = window->isVisible() && dialog.Visible();
@@ -157,7 +158,7 @@ TEST_F(QtLoopTest, OnlyJaAnswersYes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QTimer::singleShot(0, [&] { c.act(QApplication::activeModalWidget()); });
+        QTimer::singleShot(0, [&] { c.act(ModalGuard::Instance().Top()); });
         EXPECT_EQ(backend.MessageBox("Frage", "Warnung", TMsgButtons::YesNo, TMsgIcon::Warning),
                   c.answer);
     }
@@ -183,14 +184,14 @@ TEST_F(QtLoopTest, HaltInATickLeavesQtsLoopsAndUnwindsThePlatformsCode) {
             exitCode = halt.exitCode;
         }
         EXPECT_EQ(exitCode, 3);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(ModalGuard::Instance().Top(), nullptr);
         timer->Stop();
     }
 }
 
 TEST_F(QtLoopTest, InputBoxTakesCodePage850TextAndRefusesOtherCharacters) {
     QTimer::singleShot(0, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
+        QWidget* dialog = ModalGuard::Instance().Top();
         auto* line = dialog->findChild<QLineEdit*>();
         line->setText(QString::fromUtf8("Grüße"));
         QKeyEvent euro(QEvent::KeyPress, 0x20AC, Qt::NoModifier, QString::fromUtf8("€"));
@@ -202,7 +203,7 @@ TEST_F(QtLoopTest, InputBoxTakesCodePage850TextAndRefusesOtherCharacters) {
     EXPECT_EQ(value, "Grüße"_cp850);
     EXPECT_EQ(bells, 1);
 
-    QTimer::singleShot(0, [&] { ButtonNamed(QApplication::activeModalWidget(), "Abbruch")->click(); });
+    QTimer::singleShot(0, [&] { ButtonNamed(ModalGuard::Instance().Top(), "Abbruch")->click(); });
     EXPECT_FALSE(backend.InputQuery("Titel", "Bitte", value));
     EXPECT_EQ(value, "Grüße"_cp850);
 }
@@ -212,7 +213,7 @@ TEST_F(QtLoopTest, InputBoxTakesCodePage850TextAndRefusesOtherCharacters) {
 TEST_F(QtLoopTest, InputBoxTakesThePastedTextUpToItsFirstLineBreak) {
     QGuiApplication::clipboard()->setText("Baumarkt\nNord");
     QTimer::singleShot(0, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
+        QWidget* dialog = ModalGuard::Instance().Top();
         auto* line = dialog->findChild<QLineEdit*>();
         line->paste();
         QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");

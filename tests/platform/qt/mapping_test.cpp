@@ -65,24 +65,26 @@ TEST(QtColours, FixedColoursAreTheirRgbAndSystemColoursComeFromThePalette) {
     EXPECT_FALSE(ToQColor(fk::clDefault, palette).isValid());
 }
 
-TEST(QtFonts, SystemFaceNamesBecomeSansSerifOrFixedPitchFacesInPoints) {
+// The screen's character-cell face "System VIO" is sized in pixels, the others in points.
+TEST(QtFonts, SystemFaceNamesBecomeSansSerifOrFixedPitchFaces) {
     struct Case {
         fk::TFont font;
         bool fixedPitch;
         bool bold;
+        bool pixels;
     };
     const Case cases[] = {
-        {{"Helv", 8}, false, false},
-        {{"Helv", 10}, false, false},
-        {{"System VIO", 11}, true, false},
-        {{"System Monospaced", 10}, true, false},
-        {{"WarpSans Bold", 9}, false, true},
+        {{"Helv", 8}, false, false, false},
+        {{"Helv", 10}, false, false, false},
+        {{"System VIO", 11}, true, false, true},
+        {{"System Monospaced", 10}, true, false, false},
+        {{"WarpSans Bold", 9}, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.font.name);
         QFont font = ToQFont(c.font);
         QFontMetrics metrics(font);
-        EXPECT_EQ(font.pointSize(), c.font.size);
+        EXPECT_EQ(c.pixels ? font.pixelSize() : font.pointSize(), c.font.size);
         bool sameAdvance = metrics.horizontalAdvance("iiii") == metrics.horizontalAdvance("WWWW");
         EXPECT_EQ(sameAdvance, c.fixedPitch) << QFontInfo(font).family().toStdString();
         EXPECT_EQ(QFontInfo(font).bold(), c.bold);

@@ -22,6 +22,7 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include "platform/qt/modal_guard.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/explorer_button.h"
 #include "platform/forms/label.h"
@@ -96,7 +97,7 @@ TEST_F(QtPlainTextTest, LabelShowsItsCaptionLiterally) {
 TEST_F(QtPlainTextTest, MessageBoxAndInputBoxShowTheirTextsLiterally) {
     QLabel* text = nullptr;
     QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
+        QWidget* box = ModalGuard::Instance().Top();
         box->grab();
         for (QLabel* l : box->findChildren<QLabel*>()) {
             if (l->text() == Literal()) text = l;
@@ -109,7 +110,7 @@ TEST_F(QtPlainTextTest, MessageBoxAndInputBoxShowTheirTextsLiterally) {
 
     QLabel* prompt = nullptr;
     QTimer::singleShot(0, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
+        QWidget* dialog = ModalGuard::Instance().Top();
         dialog->grab();
         for (QLabel* l : dialog->findChildren<QLabel*>()) {
             if (l->text() == Literal()) prompt = l;
