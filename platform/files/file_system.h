@@ -4,6 +4,12 @@
 //
 // No operation throws. Failures come back as results: a negative handle (the error code,
 // negated), -1 for a byte count or a position, false for a lock, delete, rename or replace.
+// A byte count, a position or a length is kStale instead of -1 when the handle's file is gone
+// from the server of a network file system (see kStale).
+//
+// Over a network file system every answer comes from the server, not from what this machine
+// keeps of the file: a length or a stamp is asked of the server each time, Flush returns when
+// the server has the data, and DropCache makes the next read of a range fetch it again.
 //
 // Only regular files are opened. A path that names anything else (a directory, a FIFO, a
 // device, a socket, also through a link) is a file that cannot be opened, and no open waits
@@ -14,6 +20,7 @@
 // stands in (the rule Linux applies in sticky shared directories), so that a link which
 // somebody else planted in a shared directory never redirects the write.
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +28,12 @@ namespace platform::files {
 
 // A handle of an open file; valid when >= 0, a negated error code when < 0.
 using Handle = int;
+
+// The result of a read, write, positioning or length through a handle whose file the server of
+// a network file system no longer has ("Stale file handle"): another client replaced or removed
+// it. The name may well name a file again; open it anew and do the step once more. (The same
+// error, negated, is what an open gives for it.)
+inline constexpr int64_t kStale = -ESTALE;
 
 enum class OpenMode {
     // Reading; others may read and write; the file must exist.
@@ -68,13 +81,22 @@ public:
     virtual int64_t Write(Handle h, const void* buffer, int64_t n) = 0;
     // The new position; -1 on failure.
     virtual int64_t Seek(Handle h, int64_t offset, Origin origin) = 0;
-    // The file's present length in bytes; -1 on failure.
+    // The file's present length in bytes, asked of the file itself (over a network file system,
+    // of the server), so that another client's append is counted; -1 on failure.
     virtual int64_t Size(Handle h) = 0;
     // Cuts the file (or extends it with zeros) to `length` bytes; false on failure (also for a
     // handle that may not write).
     virtual bool Truncate(Handle h, int64_t length) = 0;
-    // Pushes what was written to the disk; false when that failed.
+    // Pushes what was written through the handle to the disk (over a network file system, to
+    // the server's disk) together with the file's length; false when that failed, which means
+    // that what was written may not be in the file. Until it returned, another client may not
+    // see the data even after a lock the writer released.
     virtual bool Flush(Handle h) = 0;
+    // Drops what this machine keeps in memory of the bytes [offset, offset + length) of the file
+    // (length 0: to its end), so that the next read of them comes from the file (over a network
+    // file system, from the server) and not from a copy taken before another client wrote them.
+    // Bytes written through this machine and not yet flushed stay. False on failure.
+    virtual bool DropCache(Handle h, int64_t offset, int64_t length) = 0;
     // Closing releases every lock taken through the handle. A failure is ignored.
     virtual void Close(Handle h) = 0;
 
@@ -83,6 +105,8 @@ public:
     virtual bool Lock(Handle h, int64_t offset, int64_t length, int waitMs) = 0;
     virtual bool Unlock(Handle h, int64_t offset, int64_t length) = 0;
 
+    // The stamp of the file the path names now, asked of the file itself (over a network file
+    // system, of the server), so that another client's change shows at once.
     virtual FileStamp Stamp(const std::string& path) = 0;
     virtual bool Delete(const std::string& path) = 0;
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
