@@ -30,9 +30,9 @@ void THaupt::Speichern() {
     auto& files = P.Environment.files;
     const TEigeneAenderung aenderung = SchreibeEigenenSatz(files, U.WriteHandle, U.DataFileName,
                                                            r, kopf, notiz, U.LockZeit);
-    // A copy goes to the disk before anything else happens: a move deletes its source next.
-    const bool geschrieben =
-        aenderung.Geschrieben && (!U.AppendMode || files.Flush(U.WriteHandle));
+    // Flushed inside the guard: a move deletes its source next, and another workstation's lock
+    // on the record may follow at once.
+    const bool geschrieben = aenderung.Geschrieben;
     U.SatzGeschrieben = geschrieben;
     if (geschrieben && !U.AppendMode) U.GezeigterSatz = TSatzInhalt::Geschrieben(kopf, notiz);
     FileWriteZu();

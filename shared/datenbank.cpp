@@ -13,6 +13,7 @@ namespace quillox {
 using platform::files::FileStamp;
 using platform::files::FileSystem;
 using platform::files::Handle;
+using platform::files::kStale;
 using platform::files::OpenMode;
 
 namespace {
@@ -42,28 +43,47 @@ TSatzInhalt TSatzInhalt::Geschrieben(const std::string& kopf, const std::string&
     return {true, KopfText(kopf), NotizText(notizFeld)};
 }
 
+int64_t LeseSatzVomServer(FileSystem& fs, Handle h, int64_t r, TSatzBytes& satz) {
+    fs.DropCache(h, r * SatzLaenge, SatzLaenge);
+    return LeseSatz(fs, h, r, satz);
+}
+
 TSatzInhalt LeseInhalt(FileSystem& fs, Handle h, int64_t r) {
     TSatzBytes satz;
-    const bool vorhanden = LeseSatz(fs, h, r, satz) > 0;
+    const bool vorhanden = LeseSatzVomServer(fs, h, r, satz) > 0;
     return TSatzInhalt::Aus(satz, vorhanden);
 }
 
 Handle OeffneDatenbank(FileSystem& fs, const std::string& datei, OpenMode mode, int wartezeit) {
     using Clock = std::chrono::steady_clock;
     const auto grenze = Clock::now() + std::chrono::milliseconds(wartezeit);
+    bool ersteVeraltet = true;
     for (;;) {
         const Handle h = fs.Open(datei, mode);
-        if (h != -EBUSY || Clock::now() >= grenze) return h;
+        // The name still led to the file a delete elsewhere replaced; looked up again, it
+        // leads to the new one.
+        if (h == kStale && ersteVeraltet) {
+            ersteVeraltet = false;
+            continue;
+        }
+        const bool warten = h == -EBUSY || h == kStale;
+        if (!warten || Clock::now() >= grenze) return h;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
 TSatzInhalt LeseInhalt(FileSystem& fs, const std::string& datei, int64_t r, int wartezeit) {
-    const Handle h = OeffneDatenbank(fs, datei, OpenMode::ReadShared, wartezeit);
-    if (h < 0) return {};
-    TSatzInhalt inhalt = LeseInhalt(fs, h, r);
-    fs.Close(h);
-    return inhalt;
+    // A handle whose file a delete elsewhere replaced after the open: the name names the new
+    // file, which is read instead.
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        const Handle h = OeffneDatenbank(fs, datei, OpenMode::ReadShared, wartezeit);
+        if (h < 0) return {};
+        TSatzBytes satz;
+        const int64_t gelesen = LeseSatzVomServer(fs, h, r, satz);
+        fs.Close(h);
+        if (gelesen != kStale) return TSatzInhalt::Aus(satz, gelesen > 0);
+    }
+    return {};
 }
 
 int64_t Satzanzahl(FileSystem& fs, Handle h) {
@@ -103,7 +123,9 @@ TEigeneAenderung SchreibeEigenenSatz(FileSystem& fs, Handle h, const std::string
     TEigeneAenderung aenderung;
     if (!SchreibWacheNehmen(fs, h, wartezeit)) return aenderung;
     aenderung.Vorher = fs.Stamp(datei);
-    aenderung.Geschrieben = SchreibeSatz(fs, h, r, kopf, notizFeld);
+    // On the disk (the server's, on a network share) before the guard lets anybody else count
+    // or read the file; a record whose flush failed may not be there.
+    aenderung.Geschrieben = SchreibeSatz(fs, h, r, kopf, notizFeld) && fs.Flush(h);
     aenderung.Nachher = fs.Stamp(datei);
     SchreibWacheFreigeben(fs, h);
     return aenderung;
@@ -124,9 +146,14 @@ bool TLoeschung::Test(int wartezeit) {
     Schliessen();
     h_ = fs_.Open(datei_, OpenMode::WriteExclusive);
     if (h_ < 0) return false;
-    if (fs_.Lock(h_, 0, kLoeschBereich, wartezeit)) return true;
-    Schliessen();
-    return false;
+    if (!fs_.Lock(h_, 0, kLoeschBereich, wartezeit)) {
+        Schliessen();
+        return false;
+    }
+    // Everything the delete reads (the test of the record, the compaction) comes from the file
+    // as the others left it, not from pages this machine kept of it.
+    fs_.DropCache(h_, 0, 0);
+    return true;
 }
 
 bool TLoeschung::SatzIst(int64_t r, const TSatzInhalt& gesehen) {

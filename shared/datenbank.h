@@ -40,15 +40,22 @@ struct TSatzInhalt {
 };
 
 // Opens a data file; while another workstation holds it for a delete, tries again for up to
-// `wartezeit` ms, as for a record lock (a compaction takes moments, not longer).
+// `wartezeit` ms, as for a record lock (a compaction takes moments, not longer). So too when
+// the name still led to the file a delete elsewhere replaced (kStale, on a network share).
 platform::files::Handle OeffneDatenbank(platform::files::FileSystem& fs, const std::string& datei,
                                         platform::files::OpenMode mode, int wartezeit);
 
-// Reads record r of the file through a handle that may read; a record the file does not have
-// is not `Vorhanden`.
+// Reads record r through a handle that may read, as the file holds it now: what this machine
+// kept of the record's bytes is dropped first (DropCache), so that after a lock the read has
+// what the lock's last holder wrote, also through another client of a network share. Returns
+// what LeseSatz returns (kStale for a handle whose file was replaced).
+int64_t LeseSatzVomServer(platform::files::FileSystem& fs, platform::files::Handle h, int64_t r,
+                          TSatzBytes& satz);
+// The content of record r read so; a record the file does not have is not `Vorhanden`.
 TSatzInhalt LeseInhalt(platform::files::FileSystem& fs, platform::files::Handle h, int64_t r);
 // The same through an open of its own (reading, sharing allowed, existing file only, waiting
-// up to `wartezeit` ms for a delete elsewhere).
+// up to `wartezeit` ms for a delete elsewhere). A handle that turns out stale is opened again
+// once: the name names the new file.
 TSatzInhalt LeseInhalt(platform::files::FileSystem& fs, const std::string& datei, int64_t r,
                        int wartezeit);
 
@@ -85,7 +92,9 @@ struct TEigeneAenderung {
 };
 
 // Writes record r inside the write guard (taken here when not held already, and released at
-// the end): the stamps, the three writes, the stamps again.
+// the end): the stamp, the write, its flush (Flush: on the disk, on a network share on the
+// server's, before the guard lets anybody else in), the stamp again. Not `Geschrieben` when
+// the write or its flush failed.
 TEigeneAenderung SchreibeEigenenSatz(platform::files::FileSystem& fs, platform::files::Handle h,
                                      const std::string& datei, int64_t r, const std::string& kopf,
                                      const std::string& notizFeld, int wartezeit);
@@ -106,7 +115,8 @@ public:
 
     // The exclusive test: an open that denies the others reading and writing, and the lock
     // over the record range through it, waiting up to `wartezeit` ms. Passes when nobody else
-    // has the file open; the file then stays held.
+    // has the file open; the file then stays held, and what this machine kept of it is
+    // dropped, so that the delete reads what the others wrote.
     bool Test(int wartezeit);
     // Whether record r is still the one the user saw.
     bool SatzIst(int64_t r, const TSatzInhalt& gesehen);

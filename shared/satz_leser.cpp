@@ -9,6 +9,7 @@ namespace quillox {
 
 using platform::files::FileSystem;
 using platform::files::Handle;
+using platform::files::kStale;
 using platform::files::Origin;
 
 TSatzLeser::TSatzLeser(FileSystem& fs, Handle h, int64_t ersterSatz, int64_t blockLaenge)
@@ -54,13 +55,18 @@ void TSatzLeser::Nachlesen(int64_t start) {
     if (rest > 0) std::memmove(block_.Data(), block_.Data() + (start - blockStart_), rest);
     blockStart_ = start;
     gefuellt_ = rest;
-    if (fs_.Seek(h_, blockStart_ + gefuellt_, Origin::Begin) < 0) {
+    const int64_t position = fs_.Seek(h_, blockStart_ + gefuellt_, Origin::Begin);
+    if (position < 0) {
         fehler_ = true;
+        veraltet_ = position == kStale;
         return;
     }
     while (gefuellt_ < block_.Size()) {
         const int64_t gelesen = fs_.Read(h_, block_.Data() + gefuellt_, block_.Size() - gefuellt_);
-        if (gelesen < 0) fehler_ = true;
+        if (gelesen < 0) {
+            fehler_ = true;
+            veraltet_ = gelesen == kStale;
+        }
         if (gelesen <= 0) return;
         gefuellt_ += gelesen;
     }

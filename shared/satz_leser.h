@@ -39,6 +39,8 @@ public:
     bool Naechster();
     // Whether the scan ended because positioning or reading failed.
     bool Fehlgeschlagen() const { return fehler_; }
+    // Whether that failure was a stale handle (kStale).
+    bool Veraltet() const { return veraltet_; }
     // Whether the block holds the next record whole. Naechster then reads nothing, and the
     // records handed out since the last read stay where they are, one after another, so that
     // a copy can write them in one piece.
@@ -66,6 +68,7 @@ private:
     int64_t blockStart_;           // the file position of the block's first byte
     int64_t gefuellt_ = 0;         // the bytes the block holds
     bool fehler_ = false;
+    bool veraltet_ = false;
 };
 
 }  // namespace quillox

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "platform/files/faulty_file_system.h"
 #include "platform/files/file_test_fixture.h"
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
@@ -14,10 +16,12 @@
 namespace {
 
 using namespace quillox;
+using platform::files::FaultyFileSystem;
 using platform::files::FileStamp;
 using platform::files::Handle;
 using platform::files::OpenMode;
 using platform::files::testing_support::FileTestFixture;
+using Op = FaultyFileSystem::Op;
 
 std::string Satz(const std::string& artikel, const std::string& notiz = "") {
     TSatzPuffer s{"0", "Res", artikel, "1", "", "", "01.12.2026", "", "", ""};
@@ -152,6 +156,88 @@ TEST_F(DatenbankTest, TheDeleteTellsWhetherTheRecordIsStillTheOneSeen) {
     ASSERT_TRUE(loeschung.Test(0));
     EXPECT_FALSE(loeschung.SatzIst(1, gesehen));
     EXPECT_TRUE(loeschung.SatzIst(0, gesehen));
+}
+
+// A workstation that takes the guard or the record's lock next reads the file from the server
+// of a network share: an own write is flushed while the guard still keeps the others out, and
+// a write whose flush failed is no write.
+TEST_F(DatenbankTest, AnOwnWriteIsFlushedBeforeTheGuardLetsTheOthersIn) {
+    WriteFile(Data(), Satz("A"));
+    Handle anderer = Schreiber();
+    for (bool flushFails : {false, true}) {
+        SCOPED_TRACE(flushFails);
+        FaultyFileSystem faults(fs_);
+        Handle a = faults.Open(Data(), OpenMode::WriteSharedCreate);
+        bool gesperrtBeimFlush = false;
+        faults.BeforeNext(Op::Flush, "MQQ0", [&] {
+            gesperrtBeimFlush = !SchreibWacheNehmen(fs_, anderer, 0);
+            if (!gesperrtBeimFlush) SchreibWacheFreigeben(fs_, anderer);
+        });
+        if (flushFails) faults.FailNext(Op::Flush, "MQQ0");
+        const std::string satz = Satz("A1");
+        const TEigeneAenderung aenderung =
+            SchreibeEigenenSatz(faults, a, Data(), 0, satz.substr(0, KopfLaenge),
+                                satz.substr(KopfLaenge, NotizLaenge), 0);
+        EXPECT_TRUE(gesperrtBeimFlush);
+        EXPECT_EQ(aenderung.Geschrieben, !flushFails);
+        EXPECT_TRUE(SchreibWacheNehmen(fs_, anderer, 0)) << "the guard is released";
+        SchreibWacheFreigeben(fs_, anderer);
+        faults.Close(a);
+    }
+    fs_.Close(anderer);
+}
+
+// What this machine kept of a record is dropped before the record is read again after a lock,
+// and before the delete reads anything under its hold.
+TEST_F(DatenbankTest, ReadsAfterALockDropWhatThisMachineKeptOfTheFileFirst) {
+    WriteFile(Data(), Satz("A") + Satz("B"));
+    const struct {
+        const char* what;
+        std::function<void(FaultyFileSystem&)> read;
+    } kCases[] = {
+        {"a record through a handle", [&](FaultyFileSystem& fs) {
+             Handle h = fs.Open(Data(), OpenMode::ReadShared);
+             LeseInhalt(fs, h, 1);
+             fs.Close(h);
+         }},
+        {"a record through an open of its own", [&](FaultyFileSystem& fs) {
+             LeseInhalt(fs, Data(), 1, 0);
+         }},
+        {"the delete's test of the record", [&](FaultyFileSystem& fs) {
+             TLoeschung loeschung(fs, Data(), Path("Temp0.TMP."));
+             ASSERT_TRUE(loeschung.Test(0));
+             loeschung.SatzIst(1, {});
+         }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        FaultyFileSystem faults(fs_);
+        bool verworfen = false;
+        bool vorDemLesen = false;
+        faults.BeforeNext(Op::DropCache, "MQQ0", [&] { verworfen = true; });
+        faults.BeforeNext(Op::Read, "MQQ0", [&] { vorDemLesen = verworfen; });
+        c.read(faults);
+        EXPECT_TRUE(vorDemLesen);
+    }
+}
+
+// A delete elsewhere replaced the file between the name's lookup and the read: the server of
+// a network share says "stale"; the name names the new file, which is opened and read instead.
+TEST_F(DatenbankTest, AStaleOpenOrReadOfARecordOpensTheFileAgain) {
+    WriteFile(Data(), Satz("A") + Satz("B"));
+    const TSatzInhalt erwartet = LeseInhalt(fs_, Data(), 1, 0);
+    ASSERT_TRUE(erwartet.Vorhanden);
+    for (Op op : {Op::Open, Op::Read, Op::Seek}) {
+        SCOPED_TRACE(static_cast<int>(op));
+        FaultyFileSystem faults(fs_);
+        faults.FailNext(op, "MQQ0", 1, ESTALE);
+        EXPECT_EQ(LeseInhalt(faults, Data(), 1, 0), erwartet);
+    }
+    FaultyFileSystem faults(fs_);
+    faults.FailNext(Op::Open, "MQQ0", 1, ESTALE);
+    Handle h = OeffneDatenbank(faults, Data(), OpenMode::WriteSharedCreate, 0);
+    EXPECT_GE(h, 0);
+    faults.Close(h);
 }
 
 }  // namespace

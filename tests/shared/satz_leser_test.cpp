@@ -139,6 +139,7 @@ TEST_F(SatzLeserTest, AFailedReadEndsTheScanAfterTheLastWholeRecordAsAFailure) {
         Op op;
         int nth;
         std::size_t saetze;  // the records handed out before the end
+        int error = EIO;
     } kCases[] = {
         {"the first read fails", Op::Read, 1, 0},
         {"the first positioning fails", Op::Seek, 1, 0},
@@ -146,15 +147,19 @@ TEST_F(SatzLeserTest, AFailedReadEndsTheScanAfterTheLastWholeRecordAsAFailure) {
         // second read leaves cut short.
         {"the second read fails", Op::Read, 2, 3},
         {"the second positioning fails", Op::Seek, 2, 3},
+        // A delete elsewhere replaced the file under the scan (a network share's server).
+        {"the second read is stale", Op::Read, 2, 3, ESTALE},
+        {"the second positioning is stale", Op::Seek, 2, 3, ESTALE},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         FaultyFileSystem faults(fs_);
         const Handle h = faults.Open(Data(), OpenMode::ReadShared);
-        faults.FailNext(c.op, "", c.nth);
+        faults.FailNext(c.op, "", c.nth, c.error);
         TSatzLeser leser(faults, h, 0, 3 * L + 100);
         EXPECT_EQ(Alle(leser), std::vector<Gelesen>(alle.begin(), alle.begin() + c.saetze));
         EXPECT_TRUE(leser.Fehlgeschlagen());
+        EXPECT_EQ(leser.Veraltet(), c.error == ESTALE);
         faults.Close(h);
     }
 
