@@ -36,10 +36,7 @@ std::string Datei(const std::string& dir, int kat) {
     return dir + "/MQQ" + std::to_string(kat) + ".MQT";
 }
 
-std::string Lesen(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string Lesen(const std::string& pfad) { return ReadWholeFile(pfad); }
 
 std::string Zeigen(const TSchluessel& s) {
     return "Kategorie " + std::to_string(s.first) + " " + s.second;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <ctime>
 #include <fstream>
 
@@ -47,9 +48,24 @@ std::vector<std::string> Felder(const std::string& zeile) {
 
 }  // namespace
 
+std::string ReadWholeFile(const std::string& path) {
+    for (int versuch = 0; versuch < 5; ++versuch) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && errno == ESTALE) continue;
+        if (fd < 0) return "";
+        std::string text;
+        char block[65536];
+        ssize_t n = 0;
+        while ((n = ::read(fd, block, sizeof block)) > 0) text.append(block, n);
+        const int error = n < 0 ? errno : 0;
+        ::close(fd);
+        if (error != ESTALE) return text;
+    }
+    return "";
+}
+
 std::vector<TEintrag> ReadJournal(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = ReadWholeFile(path);
     std::vector<TEintrag> entries;
     std::size_t begin = 0;
     for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) {
