@@ -285,7 +285,13 @@ bool PosixFileSystem::DropCache(Handle h, int64_t offset, int64_t length) {
     const int64_t page = sysconf(_SC_PAGESIZE);
     const int64_t start = offset / page * page;
     const int64_t end = length == 0 ? 0 : (offset + length + page - 1) / page * page;
-    return posix_fadvise(h, start, length == 0 ? 0 : end - start, POSIX_FADV_DONTNEED) == 0;
+    if (posix_fadvise(h, start, length == 0 ? 0 : end - start, POSIX_FADV_DONTNEED) != 0) {
+        return false;
+    }
+    // A read stops at the length the kernel has of the file; a network file system's client
+    // keeps it for a while, and bytes another client appended since would read as the end.
+    struct statx info {};
+    return StatFromServer(h, "", STATX_SIZE, info) == 0;
 }
 
 void PosixFileSystem::Close(Handle h) {

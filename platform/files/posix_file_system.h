@@ -47,7 +47,8 @@ public:
     bool Flush(Handle h) override;
     // posix_fadvise(POSIX_FADV_DONTNEED) over the whole pages the range touches (the kernel
     // keeps a page the range covers only in part): the kernel drops their clean pages, also of
-    // a FUSE or NFS file.
+    // a FUSE or NFS file; then the length asked of the server, as Size does, since a read ends
+    // at the length the kernel has.
     bool DropCache(Handle h, int64_t offset, int64_t length) override;
     void Close(Handle h) override;
 

@@ -136,6 +136,19 @@ TEST_F(TwoClientsTest, ARangeReadAgainAfterDropCacheHasTheOtherClientsBytes) {
     fs_.Close(other);
 }
 
+// The other client had the file's length from before the first client's append; after
+// DropCache its read of the new record is not cut at that length.
+TEST_F(TwoClientsTest, ARecordTheOtherClientAppendedIsReadAfterDropCache) {
+    WriteThroughOne("data", 0, std::string(1724, 'a'));
+    Handle other = fs_.Open(other_ + "data", OpenMode::ReadShared);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(ReadAt(other, 0, 2 * 1724), std::string(1724, 'a'));
+    WriteThroughOne("data", 1724, std::string(1724, 'b'));
+    ASSERT_TRUE(fs_.DropCache(other, 1724, 1724));
+    EXPECT_EQ(ReadAt(other, 1724, 1724), std::string(1724, 'b'));
+    fs_.Close(other);
+}
+
 // The first client puts a new file in the place of the one the other still has open (as a
 // delete's compaction does): the other's handle reads the old file's bytes, as a local file
 // does, or is stale, as a network file system may say; it never fails otherwise. A new open
