@@ -1,6 +1,7 @@
 #include "journal.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,6 +54,10 @@ std::string ReadWholeFile(const std::string& path) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0 && errno == ESTALE) continue;
         if (fd < 0) return "";
+        // A network client reads up to the length it keeps for a while; asked of the server
+        // first, the length takes in the records another client appended last.
+        struct statx info {};
+        statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &info);
         std::string text;
         char block[65536];
         ssize_t n = 0;

@@ -41,9 +41,9 @@ private:
     int fd_ = -1;
 };
 
-// The whole content of a file ("" when it cannot be read). A read that a network share's
-// server answers with "Stale file handle" (the file was replaced by a delete through another
-// client) is made again through a new open.
+// The whole content of a file ("" when it cannot be read), to the length the file has on the
+// server of a network share. A read that the server answers with "Stale file handle" (the file
+// was replaced by a delete through another client) is made again through a new open.
 std::string ReadWholeFile(const std::string& path);
 
 // Every line of a journal file; a last line without its line end (the writer was killed in
