@@ -96,7 +96,8 @@ public:
     // (length 0: to its end), and of the file's length, so that the next read of them comes
     // from the file (over a network file system, from the server): not from a copy taken
     // before another client wrote them, and not cut at an older length. Bytes written through
-    // this machine and not yet flushed stay. False on failure.
+    // this machine and not yet flushed stay. Nothing needs dropping where the machine's memory
+    // is the file (a local disk). False on failure.
     virtual bool DropCache(Handle h, int64_t offset, int64_t length) = 0;
     // Closing releases every lock taken through the handle. A failure is ignored.
     virtual void Close(Handle h) = 0;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -168,6 +169,26 @@ int StatFromServer(int fd, const std::string& path, unsigned mask, struct statx&
     return statx(dir, path.c_str(), flags, mask, &info) == 0 ? 0 : errno;
 }
 
+// Whether the file lies on a file system of this machine's own kernel, whose page cache is the
+// file itself, so that no other machine writes it behind the cache's back: ext2 to ext4, XFS,
+// Btrfs, F2FS, tmpfs and overlayfs (a container's root). Anything else, among them FUSE, NFS
+// and SMB, may be another machine's.
+bool IsLocalFileSystem(int fd) {
+    struct statfs info {};
+    if (fstatfs(fd, &info) != 0) return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+        case 0xEF53:      // ext2, ext3, ext4
+        case 0x58465342:  // XFS
+        case 0x9123683E:  // Btrfs
+        case 0xF2F52010:  // F2FS
+        case 0x01021994:  // tmpfs
+        case 0x794C7630:  // overlayfs
+            return true;
+        default:
+            return false;
+    }
+}
+
 // What a failed read, write or length query gives: kStale when the server no longer has the
 // handle's file.
 int64_t FailureOf(int error) { return error == ESTALE ? kStale : -1; }
@@ -280,6 +301,8 @@ bool PosixFileSystem::Flush(Handle h) {
 
 bool PosixFileSystem::DropCache(Handle h, int64_t offset, int64_t length) {
     if (!ModeOf(h) || offset < 0 || length < 0) return false;
+    // There the pages are the file: dropping them would only cost a read from the disk.
+    if (IsLocalFileSystem(h)) return true;
     // The kernel keeps the pages the range covers only in part; a record shares its pages with
     // its neighbours, so the range is taken out to whole pages.
     const int64_t page = sysconf(_SC_PAGESIZE);

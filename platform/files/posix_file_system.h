@@ -48,7 +48,10 @@ public:
     // posix_fadvise(POSIX_FADV_DONTNEED) over the whole pages the range touches (the kernel
     // keeps a page the range covers only in part): the kernel drops their clean pages, also of
     // a FUSE or NFS file; then the length asked of the server, as Size does, since a read ends
-    // at the length the kernel has.
+    // at the length the kernel has. Nothing on a local file system (ext4, XFS, Btrfs, F2FS,
+    // tmpfs, overlayfs), whose pages are the file: there it would only cost a read from the
+    // disk. A FUSE mount keeps a file's pages across closes and opens, so a new open alone
+    // does not read anew.
     bool DropCache(Handle h, int64_t offset, int64_t length) override;
     void Close(Handle h) override;
 

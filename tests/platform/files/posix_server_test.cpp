@@ -3,9 +3,12 @@
 // handle whose file is gone from the server, which reads as kStale.
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
+#include <vector>
 
 #include "file_test_fixture.h"
 #include "platform/files/faulty_file_system.h"
@@ -15,7 +18,26 @@ namespace {
 
 using Op = FaultyFileSystem::Op;
 
-class PosixServerTest : public testing_support::FileTestFixture {};
+class PosixServerTest : public testing_support::FileTestFixture {
+protected:
+    // How many of the file's 4096-byte pages the kernel holds in memory (mincore).
+    static int ResidentPages(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (fd < 0 || fstat(fd, &info) != 0) return -1;
+        const std::size_t length = static_cast<std::size_t>(info.st_size);
+        void* map = mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+        ::close(fd);
+        if (map == MAP_FAILED) return -1;
+        std::vector<unsigned char> resident((length + 4095) / 4096);
+        int pages = 0;
+        if (mincore(map, length, resident.data()) == 0) {
+            for (unsigned char r : resident) pages += r & 1;
+        }
+        munmap(map, length);
+        return pages;
+    }
+};
 
 TEST_F(PosixServerTest, TheLengthCountsAnotherHandlesAppendAtOnce) {
     const std::string path = Path("data");
@@ -64,6 +86,21 @@ TEST_F(PosixServerTest, DropCacheKeepsTheBytesWrittenAndReadsThemAgain) {
     EXPECT_EQ(std::string(after, 10), "01ab456789");
     fs_.Close(reader);
     fs_.Close(writer);
+}
+
+// On a local disk the kernel's pages are the file: DropCache leaves them, so a scan after it
+// reads from memory, not from the disk.
+TEST_F(PosixServerTest, DropCacheKeepsTheCachedPagesOfALocalFile) {
+    const std::string path = Path("data");
+    WriteFile(path, std::string(16 * 4096, 'a'));
+    Handle h = fs_.Open(path, OpenMode::ReadShared);
+    ASSERT_GE(h, 0);
+    std::string bytes(16 * 4096, '\0');
+    ASSERT_EQ(fs_.Read(h, bytes.data(), 16 * 4096), 16 * 4096);
+    ASSERT_EQ(ResidentPages(path), 16) << "the file was just read";
+    EXPECT_TRUE(fs_.DropCache(h, 0, 0));
+    EXPECT_EQ(ResidentPages(path), 16);
+    fs_.Close(h);
 }
 
 TEST_F(PosixServerTest, DropCacheFailsForNoHandleAndANegativeRange) {
