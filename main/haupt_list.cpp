@@ -116,7 +116,7 @@ void THaupt::EingabeFocus(TObject*, int index) {
     // longer has the line) reads as an empty head and note: the editors come out empty.
     TSatzBytes satz;
     const Handle h = OeffneDatenbank(files, U.DataFileName, OpenMode::ReadShared, U.LockZeit);
-    const bool gelesen = LeseSatz(files, h, U.TabEntryIndex[tab], satz) > 0;
+    const bool gelesen = LeseSatzVomServer(files, h, U.TabEntryIndex[tab], satz) > 0;
     if (h >= 0) files.Close(h);
     U.GezeigterSatz = TSatzInhalt::Aus(satz, gelesen);
 

@@ -17,7 +17,11 @@ TSatzLeser::TSatzLeser(FileSystem& fs, Handle h, int64_t ersterSatz, int64_t blo
       h_(h),
       naechster_(ersterSatz),
       block_(std::max<int64_t>(blockLaenge, SatzLaenge)),
-      blockStart_(ersterSatz * SatzLaenge) {}
+      blockStart_(ersterSatz * SatzLaenge) {
+    // A scan shows what the file holds now, also what another client of a network share wrote
+    // since this machine last read it.
+    if (h_ >= 0) fs_.DropCache(h_, blockStart_, 0);
+}
 
 bool TSatzLeser::Naechster() {
     const int64_t start = naechster_ * SatzLaenge;

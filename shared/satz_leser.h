@@ -9,6 +9,9 @@
 // - the scan ends where a record would begin at or past the end of the file. A file that
 //   grows under the scan is read on: the reader asks the file again before it ends, so records
 //   appended meanwhile are handed out as well; a file that shrinks ends where it now ends;
+// - the records are read from the file as it is when the scan begins, not from pages this
+//   machine kept of it (DropCache), so that a scan through one client of a network share
+//   sees what another client wrote;
 // - a record is the bytes that the reads gave, even when another workstation rewrote it later;
 // - a positioning or read that failed ends the scan after the last whole record read before
 //   it (`Fehlgeschlagen` then tells it from the end of the file): the list, the search and the

@@ -168,6 +168,23 @@ TEST_F(SatzLeserTest, AFailedReadEndsTheScanAfterTheLastWholeRecordAsAFailure) {
     EXPECT_TRUE(ohneDatei.Fehlgeschlagen());
 }
 
+// Another client of a network share wrote the file since this machine read it: the scan drops
+// what the machine kept of the file before its first read.
+TEST_F(SatzLeserTest, TheScanDropsWhatThisMachineKeptOfTheFileBeforeItReads) {
+    using Op = FaultyFileSystem::Op;
+    WriteFile(Data(), Bytes(3 * SatzLaenge));
+    FaultyFileSystem faults(fs_);
+    const Handle h = faults.Open(Data(), OpenMode::ReadShared);
+    bool dropped = false;
+    bool droppedBeforeTheRead = false;
+    faults.BeforeNext(Op::DropCache, "", [&] { dropped = true; });
+    faults.BeforeNext(Op::Read, "", [&] { droppedBeforeTheRead = dropped; });
+    TSatzLeser leser(faults, h);
+    EXPECT_EQ(Alle(leser).size(), 3u);
+    EXPECT_TRUE(droppedBeforeTheRead);
+    faults.Close(h);
+}
+
 TEST_F(SatzLeserTest, AFileThatGrowsUnderTheScanIsReadOn) {
     constexpr int64_t L = SatzLaenge;
     const std::string bytes = Bytes(6 * L + 300);
