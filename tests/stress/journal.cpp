@@ -54,10 +54,12 @@ std::string ReadWholeFile(const std::string& path) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0 && errno == ESTALE) continue;
         if (fd < 0) return "";
-        // A network client reads up to the length it keeps for a while; asked of the server
-        // first, the length takes in the records another client appended last.
+        // A network client reads up to the length it keeps for a while, and from the pages it
+        // kept of the file, also across opens: the length asked of the server and the pages
+        // dropped first, the read has what the other clients wrote last.
         struct statx info {};
         statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &info);
+        posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
         std::string text;
         char block[65536];
         ssize_t n = 0;

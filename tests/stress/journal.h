@@ -41,8 +41,8 @@ private:
     int fd_ = -1;
 };
 
-// The whole content of a file ("" when it cannot be read), to the length the file has on the
-// server of a network share. A read that the server answers with "Stale file handle" (the file
+// The whole content of a file ("" when it cannot be read), as the server of a network share
+// has it (to its length there, not from pages this machine kept). A read that the server answers with "Stale file handle" (the file
 // was replaced by a delete through another client) is made again through a new open.
 std::string ReadWholeFile(const std::string& path);
 
