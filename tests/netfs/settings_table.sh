@@ -5,8 +5,9 @@
 #
 #   tests/netfs/settings_table.sh STRESS_PROGRAM [SECONDS] [ROW...]
 #
-# ROW picks rows by their number (1 to 7); all of them when none is given. Each row's whole
-# output goes to netfs-row<N>.log in the current directory.
+# ROW picks rows by their number (1 to 12); all of them when none is given. Each row's whole
+# output goes to netfs-row<N>.log in the current directory, the run's journals and data files
+# to netfs-row<N>/.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 stress="$1"
@@ -29,7 +30,17 @@ row_name=(
   "two mounts, only write-behind off, strict mount"
   "two mounts, performance translators off, timeouts 0 but no direct I/O"
   "two mounts, performance translators off and the strict mount"
+  "two mounts, stat-prefetch and quick-read off, mount defaults"
+  "two mounts, stat-prefetch, quick-read and io-cache off, mount defaults"
+  "two mounts, stat-prefetch, quick-read, io-cache and open-behind off, mount defaults"
+  "two mounts, only write-behind on, mount defaults"
+  "two mounts, stat-prefetch and quick-read off, timeouts 0"
 )
+
+off() {
+  local t
+  for t in "$@"; do printf '%s\n' --volume-option "performance.$t=off"; done
+}
 
 row_settings() {
   case "$1" in
@@ -39,11 +50,16 @@ row_settings() {
     5) printf '%s\n' --volume-option performance.write-behind=off --mount-options "$strict" ;;
     6) printf '%s\n' "${all_off[@]}" --mount-options "$timeouts" ;;
     7) printf '%s\n' "${all_off[@]}" --mount-options "$strict" ;;
+    8) off stat-prefetch quick-read ;;
+    9) off stat-prefetch quick-read io-cache ;;
+    10) off stat-prefetch quick-read io-cache open-behind ;;
+    11) off read-ahead io-cache quick-read stat-prefetch open-behind readdir-ahead nl-cache ;;
+    12) off stat-prefetch quick-read; printf '%s\n' --mount-options "$timeouts" ;;
   esac
 }
 
 rows=("$@")
-[ ${#rows[@]} -gt 0 ] || rows=(1 2 3 4 5 6 7)
+[ ${#rows[@]} -gt 0 ] || rows=(1 2 3 4 5 6 7 8 9 10 11 12)
 echo "| volume and mount | operations | confirmed | lost | torn | duplicated | wrong | other |"
 echo "|---|---|---|---|---|---|---|---|"
 for row in "${rows[@]}"; do
@@ -51,7 +67,10 @@ for row in "${rows[@]}"; do
   dirs=(--dir @MOUNT1@/run --dir @MOUNT2@/run)
   [ "$row" = 1 ] && dirs=(--dir @MOUNT1@/run)
   log="netfs-row$row.log"
+  kept="$PWD/netfs-row$row"
+  rm -rf "$kept"
   bash "$here/gluster.sh" "${settings[@]}" --time-limit $((seconds * 10 + 120)) -- \
+    bash -c '"$0" "$@"; status=$?; cp -r @MOUNT1@/run '"'$kept'"'; exit $status' \
     "$stress" run @MOUNT1@/run 4 "$seconds" "${dirs[@]}" >"$log" 2>&1
   status=$?
   figures=$(grep -m1 '^operations' "$log")
