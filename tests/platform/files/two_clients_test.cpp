@@ -6,7 +6,8 @@
 // What the data-file protocol relies on between workstations: a lock and a share mode taken
 // through one client hold against the other; after the writer's Flush, the other client's
 // length, stamp and (after DropCache) bytes are the new ones at once, not after its caches ran
-// out; a handle whose file the other client replaced reads the old file or kStale, never -1.
+// out; a handle whose file the other client replaced reads the old file or kStale, never -1;
+// a name the other client put a new file under opens that file at once.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -169,6 +170,28 @@ TEST_F(TwoClientsTest, AHandleOfAReplacedFileReadsTheOldFileOrIsStale) {
     ASSERT_GE(again, 0);
     EXPECT_EQ(ReadAt(again, 0, 1724), std::string(1724, 'b'));
     fs_.Close(again);
+}
+
+// The other client still has the old file open (as a workstation whose open came just before a
+// delete's exclusive hold, waiting to try again) when the first client puts a new file in its
+// place: an open through the name has the new file, not the old one the name stood for a
+// moment ago.
+TEST_F(TwoClientsTest, AnOpenAfterTheOtherClientReplacedTheFileHasTheNewFile) {
+    WriteThroughOne("data", 0, std::string(1724, 'a'));
+    Handle old = fs_.Open(other_ + "data", OpenMode::ReadShared);
+    ASSERT_GE(old, 0);
+    ASSERT_EQ(ReadAt(old, 0, 1724), std::string(1724, 'a'));
+    WriteThroughOne("copy", 0, std::string(1724, 'b'));
+    ASSERT_TRUE(fs_.Replace(one_ + "copy", one_ + "data"));
+
+    Handle again = fs_.Open(other_ + "data", OpenMode::ReadShared);
+    ASSERT_GE(again, 0);
+    ASSERT_TRUE(fs_.DropCache(again, 0, 0));
+    EXPECT_EQ(ReadAt(again, 0, 1724).substr(0, 10), std::string(10, 'b'));
+    // Each mount is a device of its own; the inode is the file's on the server.
+    EXPECT_EQ(fs_.Stamp(other_ + "data").inode, fs_.Stamp(one_ + "data").inode);
+    fs_.Close(again);
+    fs_.Close(old);
 }
 
 }  // namespace
