@@ -116,11 +116,11 @@ program_copy() {
 program_start() {
   local dir="$1"
   shift
-  local log="$_desktop_tmp/program-$RANDOM.log"
-  (cd "$_desktop_tmp" && QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY= exec "$dir/quillox" "$@") \
-    >"$log" 2>&1 &
+  # The process opens its log itself, under its own pid: a rename after the start could come
+  # before the background process has opened the file.
+  (exec >"$_desktop_tmp/program-$BASHPID.log" 2>&1
+   cd "$_desktop_tmp" && QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY= exec "$dir/quillox" "$@") &
   PROGRAM_PID=$!
-  mv "$log" "$_desktop_tmp/program-$PROGRAM_PID.log"
   _desktop_pids+=("$PROGRAM_PID")
 }
 
