@@ -15,8 +15,9 @@
 # ended after --time-limit seconds (600 unless given), so that the script always gets to take
 # everything down before a test runner's own limit would kill it.
 #
-# Where it cannot run (not root, no /dev/fuse, the packages cannot be installed, the port of
-# glusterd taken by another one), it says why and exits with 77, which CTest counts as skipped.
+# Where it cannot run (not root, no /dev/fuse, the packages cannot be installed, every loopback
+# address it may use taken by another glusterd), it says why and exits with 77, which CTest
+# counts as skipped.
 set -euo pipefail
 
 skip() {
@@ -48,12 +49,17 @@ command -v glusterd >/dev/null && command -v gluster >/dev/null && [ -x /sbin/mo
   skip "glusterd, gluster or mount.glusterfs is missing after the install"
 
 # Gluster refuses 127.0.0.1 and "localhost" as a brick's host; any other address of the
-# loopback range is this machine as well, and nothing leaves it.
-host=127.0.0.2
+# loopback range is this machine as well, and nothing leaves it. The first address on which no
+# glusterd answers yet is this volume's, so that several of these scripts can run at once.
 port=24007
-if (exec 3<>"/dev/tcp/$host/$port") 2>/dev/null; then
-  skip "another glusterd answers on $host:$port"
-fi
+host=""
+for n in 2 3 4 5 6 7 8 9; do
+  if ! (exec 3<>"/dev/tcp/127.0.0.$n/$port") 2>/dev/null; then
+    host=127.0.0.$n
+    break
+  fi
+done
+[ -n "$host" ] || skip "a glusterd answers on every address from 127.0.0.2 to 127.0.0.9"
 
 volume=quillox
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quillox-gluster.XXXXXX")
