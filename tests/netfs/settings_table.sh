@@ -5,7 +5,7 @@
 #
 #   tests/netfs/settings_table.sh STRESS_PROGRAM [SECONDS] [ROW...]
 #
-# ROW picks rows by their number (1 to 12); all of them when none is given. Each row's whole
+# ROW picks rows by their number (1 to 13); all of them when none is given. Each row's whole
 # output goes to netfs-row<N>.log in the current directory, the run's journals and data files
 # to netfs-row<N>/.
 set -uo pipefail
@@ -35,6 +35,7 @@ row_name=(
   "two mounts, stat-prefetch, quick-read, io-cache and open-behind off, mount defaults"
   "two mounts, only write-behind on, mount defaults"
   "two mounts, stat-prefetch and quick-read off, timeouts 0"
+  "two mounts, stat-prefetch and quick-read off, entry-timeout 0"
 )
 
 off() {
@@ -55,11 +56,12 @@ row_settings() {
     10) off stat-prefetch quick-read io-cache open-behind ;;
     11) off read-ahead io-cache quick-read stat-prefetch open-behind readdir-ahead nl-cache ;;
     12) off stat-prefetch quick-read; printf '%s\n' --mount-options "$timeouts" ;;
+    13) off stat-prefetch quick-read; printf '%s\n' --mount-options entry-timeout=0 ;;
   esac
 }
 
 rows=("$@")
-[ ${#rows[@]} -gt 0 ] || rows=(1 2 3 4 5 6 7 8 9 10 11 12)
+[ ${#rows[@]} -gt 0 ] || rows=(1 2 3 4 5 6 7 8 9 10 11 12 13)
 echo "| volume and mount | operations | confirmed | lost | torn | duplicated | wrong | other |"
 echo "|---|---|---|---|---|---|---|---|"
 for row in "${rows[@]}"; do
