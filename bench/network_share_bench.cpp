@@ -246,13 +246,18 @@ void BM_SeenThroughTheOtherClient(benchmark::State& state) {
 BENCHMARK(BM_Save)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_Add)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_Tick)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-// Each iteration saves (a flush) while its time is only the wait after the save: a fixed count.
+// Each iteration saves (a flush) while its time is only the wait after the save: a fixed count,
+// fewer where the second client may wait for its attribute cache to run out (a second each).
 BENCHMARK(BM_SeenThroughTheOtherClient)
     ->Arg(0)
-    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(200);
+BENCHMARK(BM_SeenThroughTheOtherClient)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20);
 
 }  // namespace
 
