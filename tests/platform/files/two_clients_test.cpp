@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/files/posix_file_system.h"
 
@@ -97,7 +99,12 @@ TEST_F(TwoClientsTest, AnExclusiveOpenIsRefusedWhileTheOtherClientHasTheFileOpen
     ASSERT_GE(reader, 0);
     EXPECT_EQ(fs_.Open(one_ + "data", OpenMode::WriteExclusive), -EBUSY);
     fs_.Close(reader);
-    Handle exclusive = fs_.Open(one_ + "data", OpenMode::WriteExclusive);
+    // A network client gives a closed file's locks back a moment after the close.
+    Handle exclusive = -EBUSY;
+    for (int i = 0; i < 100 && exclusive == -EBUSY; ++i) {
+        exclusive = fs_.Open(one_ + "data", OpenMode::WriteExclusive);
+        if (exclusive == -EBUSY) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_GE(exclusive, 0);
     EXPECT_EQ(fs_.Open(other_ + "data", OpenMode::ReadShared), -EBUSY);
     fs_.Close(exclusive);
