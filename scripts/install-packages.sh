@@ -3,6 +3,7 @@
 #   runtime  what a workstation needs to start the program (no build tools)
 #   build    runtime, and what building the program needs (./run.sh)
 #   test     build, and what the tests need (./test.sh); the default
+#   netfs    the network file system the tests mount the shared directory from (in test too)
 set -euo pipefail
 
 runtime=(
@@ -17,13 +18,17 @@ test=(
   clang libclang-rt-14-dev
   xvfb xdotool x11-xkb-utils x11-utils icewm imagemagick
 )
+netfs=(
+  glusterfs-server glusterfs-client
+)
 
 packages=("${runtime[@]}")
 case "${1:-test}" in
   runtime) ;;
   build) packages+=("${build[@]}") ;;
-  test) packages+=("${build[@]}" "${test[@]}") ;;
-  *) echo "usage: $0 [runtime|build|test]" >&2; exit 2 ;;
+  test) packages+=("${build[@]}" "${test[@]}" "${netfs[@]}") ;;
+  netfs) packages=("${netfs[@]}") ;;
+  *) echo "usage: $0 [runtime|build|test|netfs]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -15,6 +15,7 @@ namespace quillox {
 using platform::files::FileStamp;
 using platform::files::FileSystem;
 using platform::files::Handle;
+using platform::files::kStale;
 using platform::files::OpenMode;
 
 namespace {
@@ -144,6 +145,7 @@ Handle TDatenbank::Open(OpenMode mode, int warte) {
     const auto anzeigeAb = beginn + std::chrono::milliseconds(wartezeit_);
     bool angezeigt = false;
     int versuche = 0;
+    bool ersteVeraltet = true;
     Handle h = -1;
     for (;;) {
         OpenMode modus = mode;
@@ -162,8 +164,14 @@ Handle TDatenbank::Open(OpenMode mode, int warte) {
             if (++versuche < kTries) continue;
             break;
         }
+        // On a network share the name may still lead to the file a delete elsewhere replaced
+        // (stale): looked up again, it leads to the new one.
+        if (h == kStale && ersteVeraltet) {
+            ersteVeraltet = false;
+            continue;
+        }
         const auto jetzt = Clock::now();
-        if (h != -EBUSY || jetzt >= grenze) break;
+        if ((h != -EBUSY && h != kStale) || jetzt >= grenze) break;
         if (!angezeigt && jetzt >= anzeigeAb && waitDisplay_) {
             waitDisplay_(true);
             angezeigt = true;
@@ -203,16 +211,23 @@ TReadPass TDatenbank::Read(int64_t ersterSatz, int langeWartezeit) {
     return TReadPass(fs_, h, ersterSatz);
 }
 
+// What this machine kept of the record is dropped first, so that the read has what the last
+// writer wrote, also through another client of a network share. A handle that turns out stale
+// (the file was replaced after the open) is opened again once: the name names the new file.
 TSatzInhalt TDatenbank::Content(int64_t r, TSatzBytes* bytes) {
     TSatzBytes satz;
-    const Handle h = Open(OpenMode::ReadShared, wartezeit_);
-    if (h < 0) {
-        if (bytes) *bytes = {};
-        return {};
+    TSatzInhalt inhalt;
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        const Handle h = Open(OpenMode::ReadShared, wartezeit_);
+        if (h < 0) break;
+        fs_.DropCache(h, r * SatzLaenge, SatzLaenge);
+        const int64_t gelesen = LeseSatz(fs_, h, r, satz);
+        fs_.Close(h);
+        if (gelesen == kStale) continue;
+        inhalt = TSatzInhalt::Aus(satz, gelesen > 0);
+        break;
     }
-    TSatzInhalt inhalt = LeseInhalt(fs_, h, r, satz);
-    fs_.Close(h);
-    if (bytes) *bytes = std::move(satz);
+    if (bytes) *bytes = inhalt.Vorhanden ? std::move(satz) : TSatzBytes{};
     return inhalt;
 }
 
@@ -230,6 +245,7 @@ void TDatenbank::BeginEdit(int64_t r, const TSatzInhalt& gezeigt) {
     CloseWriteHandle();
     kind_ = TKind::Record;
     record_ = r;
+    gezeigt_ = gezeigt;
     EntryChanged_ = false;
     WriteHandle_ = Open(OpenMode::WriteSharedCreate, wartezeit_);
     openError_ = std::min(WriteHandle_, 0);
@@ -312,10 +328,16 @@ TEigeneAenderung TDatenbank::WriteRecord(const std::string& kopf, const std::str
     TEigeneAenderung aenderung;
     if (!fs_.Lock(WriteHandle_, kWriteGuard, 1, wartezeit_)) return aenderung;
     // The share lock of the open keeps a delete elsewhere out while the edit runs, so the name
-    // still names the file; on a file system that broke that, nothing is written.
+    // still names the file. Where a file system broke that, the edit is begun again on the file
+    // the name names now, and written only when that file holds the entry as it was shown.
     if (!fs_.NamesOpenFile(file_, WriteHandle_)) {
         fs_.Unlock(WriteHandle_, kWriteGuard, 1);
-        return aenderung;
+        fs_.Close(WriteHandle_);
+        WriteHandle_ = Open(OpenMode::WriteSharedCreate, wartezeit_);
+        GotRecordLock_ = WriteHandle_ >= 0 && LockRecord(gezeigt_);
+        if (!GotRecordLock_ || !fs_.Lock(WriteHandle_, kWriteGuard, 1, wartezeit_)) {
+            return aenderung;
+        }
     }
     aenderung.Satz = record_;
     aenderung.Vorher = fs_.Stamp(file_);
@@ -401,8 +423,11 @@ bool TDatenbank::Hold() {
         }
         if (hold_ < 0) break;
         if (fs_.NamesOpenFile(file_, hold_)) {
-            if (fs_.Lock(hold_, 0, kDeleteRange, wartezeit_)) return true;
-            break;
+            if (!fs_.Lock(hold_, 0, kDeleteRange, wartezeit_)) break;
+            // Everything the delete reads comes from the file as the others left it, not from
+            // pages this machine kept of it.
+            fs_.DropCache(hold_, 0, 0);
+            return true;
         }
         // A delete elsewhere replaced the file between the open and its hold.
         fs_.Close(hold_);

@@ -256,6 +256,7 @@ private:
     bool GotRecordLock_ = false;
     bool EntryChanged_ = false;
     int64_t record_ = -1;  // the record a record edit locks
+    TSatzInhalt gezeigt_;  // the record as the editors showed it when its edit began
     int64_t TargetRecordCount_ = 0;
     int64_t oldLength_ = 0;  // the file's length before an append
     bool holdAppend_ = false;

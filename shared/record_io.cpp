@@ -22,7 +22,8 @@ int64_t LeseTeil(FileSystem& fs, Handle h, int64_t n, std::string& out) {
 
 int64_t LeseKopf(FileSystem& fs, Handle h, int64_t r, std::string& kopf) {
     kopf.clear();
-    if (fs.Seek(h, r * SatzLaenge, Origin::Begin) < 0) return -1;
+    const int64_t stelle = fs.Seek(h, r * SatzLaenge, Origin::Begin);
+    if (stelle < 0) return stelle;
     return LeseTeil(fs, h, KopfLaenge, kopf);
 }
 

@@ -19,7 +19,7 @@ struct TSatzBytes {
 
 // Reads the head of record r into `kopf` (the bytes read, at most KopfLaenge). Returns the
 // number of bytes read: 0 or less at or past the end of the file, or when positioning or
-// reading failed (`kopf` is then empty).
+// reading failed (`kopf` is then empty; kStale when the handle's file was replaced).
 int64_t LeseKopf(platform::files::FileSystem& fs, platform::files::Handle h, int64_t r,
                  std::string& kopf);
 

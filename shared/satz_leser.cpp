@@ -9,6 +9,7 @@ namespace quillox {
 
 using platform::files::FileSystem;
 using platform::files::Handle;
+using platform::files::kStale;
 using platform::files::Origin;
 
 TSatzLeser::TSatzLeser(FileSystem& fs, Handle h, int64_t ersterSatz, int64_t blockLaenge)
@@ -16,7 +17,11 @@ TSatzLeser::TSatzLeser(FileSystem& fs, Handle h, int64_t ersterSatz, int64_t blo
       h_(h),
       naechster_(ersterSatz),
       block_(std::max<int64_t>(blockLaenge, SatzLaenge)),
-      blockStart_(ersterSatz * SatzLaenge) {}
+      blockStart_(ersterSatz * SatzLaenge) {
+    // A scan shows what the file holds now, also what another client of a network share wrote
+    // since this machine last read it.
+    if (h_ >= 0) fs_.DropCache(h_, blockStart_, 0);
+}
 
 bool TSatzLeser::Naechster() {
     const int64_t start = naechster_ * SatzLaenge;
@@ -57,14 +62,20 @@ void TSatzLeser::Nachlesen(int64_t start) {
     // The file's length as it is now bounds the read: a file that says it is shorter than it
     // reads (or reads without end) is read only as far as its length.
     const int64_t laenge = fs_.Size(h_);
-    if (laenge < 0 || fs_.Seek(h_, blockStart_ + gefuellt_, Origin::Begin) < 0) {
+    const int64_t position =
+        laenge < 0 ? laenge : fs_.Seek(h_, blockStart_ + gefuellt_, Origin::Begin);
+    if (position < 0) {
         fehler_ = true;
+        veraltet_ = position == kStale;
         return;
     }
     const int64_t ziel = std::clamp<int64_t>(laenge - blockStart_, gefuellt_, block_.Size());
     while (gefuellt_ < ziel) {
         const int64_t gelesen = fs_.Read(h_, block_.Data() + gefuellt_, ziel - gefuellt_);
-        if (gelesen < 0) fehler_ = true;
+        if (gelesen < 0) {
+            fehler_ = true;
+            veraltet_ = gelesen == kStale;
+        }
         if (gelesen <= 0) return;
         gefuellt_ += gelesen;
     }

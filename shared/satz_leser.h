@@ -11,6 +11,9 @@
 //   reads without end is still read only as far as its length. A file that grows under the
 //   scan is read on: the reader asks the file again before it ends, so records appended
 //   meanwhile are handed out as well; a file that shrinks ends where it now ends;
+// - the records are read from the file as it is when the scan begins, not from pages this
+//   machine kept of it (DropCache), so that a scan through one client of a network share
+//   sees what another client wrote;
 // - a record is the bytes that the reads gave, even when another workstation rewrote it later;
 // - a length, positioning or read that failed ends the scan after the last whole record read before
 //   it (`Fehlgeschlagen` then tells it from the end of the file): the list, the search and the
@@ -41,6 +44,8 @@ public:
     bool Naechster();
     // Whether the scan ended because positioning or reading failed.
     bool Fehlgeschlagen() const { return fehler_; }
+    // Whether that failure was a stale handle (kStale).
+    bool Veraltet() const { return veraltet_; }
     // Whether the block holds the next record whole. Naechster then reads nothing, and the
     // records handed out since the last read stay where they are, one after another, so that
     // a copy can write them in one piece.
@@ -68,6 +73,7 @@ private:
     int64_t blockStart_;           // the file position of the block's first byte
     int64_t gefuellt_ = 0;         // the bytes the block holds
     bool fehler_ = false;
+    bool veraltet_ = false;
 };
 
 }  // namespace quillox

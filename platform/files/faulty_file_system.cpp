@@ -77,6 +77,13 @@ bool FaultyFileSystem::Passes(Op op, const std::string& path, const std::string&
     return Survives() && !Trigger(op, path, otherPath);
 }
 
+int64_t FaultyFileSystem::CountFault(Op op, Handle h) {
+    if (!Survives()) return -1;
+    auto fault = Trigger(op, PathOf(h));
+    if (!fault) return 0;
+    return fault->error == ESTALE ? kStale : -1;
+}
+
 int FaultyFileSystem::OpenFault(const std::string& path) {
     if (!Survives()) return kInjectedError;
     if (auto fault = Trigger(Op::Open, path)) return fault->error;
@@ -103,7 +110,7 @@ Handle FaultyFileSystem::CreateTemporary(const std::string& prefix, std::string&
 }
 
 int64_t FaultyFileSystem::Read(Handle h, void* buffer, int64_t n) {
-    if (!Passes(Op::Read, PathOf(h))) return -1;
+    if (int64_t failure = CountFault(Op::Read, h)) return failure;
     return disk_.Read(h, buffer, n);
 }
 
@@ -111,7 +118,7 @@ int64_t FaultyFileSystem::Write(Handle h, const void* buffer, int64_t n) {
     if (!Survives()) return -1;
     int64_t allowed = n;
     if (auto fault = Trigger(Op::Write, PathOf(h))) {
-        if (fault->keepBytes < 0) return -1;
+        if (fault->keepBytes < 0) return fault->error == ESTALE ? kStale : -1;
         allowed = std::min(allowed, fault->keepBytes);
     }
     if (diskRoom_ >= 0) {
@@ -124,12 +131,12 @@ int64_t FaultyFileSystem::Write(Handle h, const void* buffer, int64_t n) {
 }
 
 int64_t FaultyFileSystem::Seek(Handle h, int64_t offset, Origin origin) {
-    if (!Passes(Op::Seek, PathOf(h))) return -1;
+    if (int64_t failure = CountFault(Op::Seek, h)) return failure;
     return disk_.Seek(h, offset, origin);
 }
 
 int64_t FaultyFileSystem::Size(Handle h) {
-    if (!Passes(Op::Size, PathOf(h))) return -1;
+    if (int64_t failure = CountFault(Op::Size, h)) return failure;
     return disk_.Size(h);
 }
 
@@ -139,6 +146,10 @@ bool FaultyFileSystem::Truncate(Handle h, int64_t length) {
 
 bool FaultyFileSystem::Flush(Handle h) {
     return Passes(Op::Flush, PathOf(h)) && disk_.Flush(h);
+}
+
+bool FaultyFileSystem::DropCache(Handle h, int64_t offset, int64_t length) {
+    return Passes(Op::DropCache, PathOf(h)) && disk_.DropCache(h, offset, length);
 }
 
 void FaultyFileSystem::Close(Handle h) {

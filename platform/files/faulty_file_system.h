@@ -1,7 +1,9 @@
 #pragma once
 // A file system for tests that passes every call on to another one and injects faults into
 // chosen calls: a failed open (with a chosen error), write, truncate, flush, rename, replace or
-// delete, a short write, a full disk, and a crash after which nothing more reaches the disk.
+// delete, a short write, a full disk, and a crash after which nothing more reaches the disk. A
+// read, write, positioning or length that fails with ESTALE gives kStale, as a handle whose file
+// another client of a network file system replaced does.
 //
 //     PosixFileSystem disk;
 //     FaultyFileSystem fs(disk);
@@ -25,8 +27,8 @@ namespace platform::files {
 class FaultyFileSystem final : public FileSystem {
 public:
     enum class Op {
-        Open, Read, Write, Seek, Size, Truncate, Flush, Lock, Unlock, Stamp, NamesOpenFile, List,
-        Delete, Rename, Replace
+        Open, Read, Write, Seek, Size, Truncate, Flush, DropCache, Lock, Unlock, Stamp,
+        NamesOpenFile, List, Delete, Rename, Replace
     };
 
     // The error an injected open failure returns, negated, unless the fault names another.
@@ -36,7 +38,8 @@ public:
 
     // The nth next call of `op` whose path contains `pathPart` fails ("" matches every path;
     // a handle's path is the one it was opened with; Rename and Replace match either path).
-    // A failed open gives the handle -error, a failed replace that error.
+    // A failed open gives the handle -error, a failed replace that error; a failed read,
+    // write, positioning or length gives kStale for ESTALE, otherwise -1.
     void FailNext(Op op, const std::string& pathPart = "", int nth = 1,
                   int error = kInjectedError);
     // The next write whose path contains `pathPart` writes only its first k bytes.
@@ -61,6 +64,7 @@ public:
     int64_t Size(Handle h) override;
     bool Truncate(Handle h, int64_t length) override;
     bool Flush(Handle h) override;
+    bool DropCache(Handle h, int64_t offset, int64_t length) override;
     void Close(Handle h) override;
     bool Lock(Handle h, int64_t offset, int64_t length, int waitMs) override;
     bool Unlock(Handle h, int64_t offset, int64_t length) override;
@@ -80,7 +84,7 @@ private:
         std::string pathPart;
         int countdown;
         int64_t keepBytes;  // < 0: the call fails; otherwise a write keeps this many bytes
-        int error;          // the error of a failed open or replace
+        int error;          // the error of a failed open, replace, read, write, positioning or length
     };
 
     struct Hook {
@@ -97,6 +101,9 @@ private:
     // Counts the call towards every armed fault of `op` on its path; the faults whose
     // countdown runs out are used up, and the first of them is the one that hits the call.
     std::optional<Fault> Trigger(Op op, const std::string& path, const std::string& otherPath = {});
+    // 0 when a call of `op` that gives a number passes; otherwise what it fails with (-1, or
+    // kStale).
+    int64_t CountFault(Op op, Handle h);
     // The call survives the crash and no fault of `op` hits it.
     bool Passes(Op op, const std::string& path, const std::string& otherPath = {});
     // 0 when an open of `path` passes; otherwise the error it fails with.

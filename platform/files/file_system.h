@@ -4,7 +4,13 @@
 //
 // No operation throws. Failures come back as results: a negative handle (the error code,
 // negated), -1 for a byte count or a position, false for a lock, delete or rename, and for a
-// replace a result that tells why it failed.
+// replace a result that tells why it failed. A byte count, a position or a length is kStale
+// instead of -1 when the handle's file is gone from the server of a network file system (see
+// kStale).
+//
+// Over a network file system every answer comes from the server, not from what this machine
+// keeps of the file: a length or a stamp is asked of the server each time, Flush returns when
+// the server has the data, and DropCache makes the next read of a range fetch it again.
 //
 // Only regular files on a file system whose files have real lengths are opened. A path that
 // names anything else (a directory, a FIFO, a device, a socket, a file of /proc or /sys, also
@@ -20,6 +26,7 @@
 // whatever the process's umask. An open for writing that the file's or the directory's
 // permissions refuse gives -EACCES or -EPERM, so that a caller can say so.
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +35,12 @@ namespace platform::files {
 
 // A handle of an open file; valid when >= 0, a negated error code when < 0.
 using Handle = int;
+
+// The result of a read, write, positioning or length through a handle whose file the server of
+// a network file system no longer has ("Stale file handle"): another client replaced or removed
+// it. The name may well name a file again; open it anew and do the step once more. (The same
+// error, negated, is what an open gives for it.)
+inline constexpr int64_t kStale = -ESTALE;
 
 enum class OpenMode {
     // Reading; others may read and write; the file must exist.
@@ -84,13 +97,24 @@ public:
     virtual int64_t Write(Handle h, const void* buffer, int64_t n) = 0;
     // The new position; -1 on failure.
     virtual int64_t Seek(Handle h, int64_t offset, Origin origin) = 0;
-    // The file's present length in bytes; -1 on failure.
+    // The file's present length in bytes, asked of the file itself (over a network file system,
+    // of the server), so that another client's append is counted; -1 on failure.
     virtual int64_t Size(Handle h) = 0;
     // Cuts the file (or extends it with zeros) to `length` bytes; false on failure (also for a
     // handle that may not write).
     virtual bool Truncate(Handle h, int64_t length) = 0;
-    // Pushes what was written to the disk; false when that failed.
+    // Pushes what was written through the handle to the disk (over a network file system, to
+    // the server's disk) together with the file's length; false when that failed, which means
+    // that what was written may not be in the file. Until it returned, another client may not
+    // see the data even after a lock the writer released.
     virtual bool Flush(Handle h) = 0;
+    // Drops what this machine keeps in memory of the bytes [offset, offset + length) of the file
+    // (length 0: to its end), and of the file's length, so that the next read of them comes
+    // from the file (over a network file system, from the server): not from a copy taken
+    // before another client wrote them, and not cut at an older length. Bytes written through
+    // this machine and not yet flushed stay. Nothing needs dropping where the machine's memory
+    // is the file (a local disk). False on failure.
+    virtual bool DropCache(Handle h, int64_t offset, int64_t length) = 0;
     // Closing releases every lock taken through the handle. A failure is ignored.
     virtual void Close(Handle h) = 0;
 
@@ -99,6 +123,8 @@ public:
     virtual bool Lock(Handle h, int64_t offset, int64_t length, int waitMs) = 0;
     virtual bool Unlock(Handle h, int64_t offset, int64_t length) = 0;
 
+    // The stamp of the file the path names now, asked of the file itself (over a network file
+    // system, of the server), so that another client's change shows at once.
     virtual FileStamp Stamp(const std::string& path) = 0;
     // Whether `path` names, now, the very file that `h` has open (the same device and inode,
     // every link on the way followed). False when it names nothing or another file (the file

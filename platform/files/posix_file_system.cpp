@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -106,6 +108,39 @@ void SyncDirectory(const Place& place) {
     if (directory) fsync(directory.Get());
 }
 
+// The attributes of a file as its file system has them now: a network file system asks its
+// server rather than answer from what it keeps (AT_STATX_FORCE_SYNC). Through a descriptor
+// when `path` is empty. 0, or the errno.
+int StatFromServer(int fd, const std::string& path, unsigned mask, struct statx& info) {
+    const int flags = AT_STATX_FORCE_SYNC | (path.empty() ? AT_EMPTY_PATH : 0);
+    const int dir = path.empty() ? fd : AT_FDCWD;
+    return statx(dir, path.c_str(), flags, mask, &info) == 0 ? 0 : errno;
+}
+
+// Whether the file lies on a file system of this machine's own kernel, whose page cache is the
+// file itself, so that no other machine writes it behind the cache's back: ext2 to ext4, XFS,
+// Btrfs, F2FS, tmpfs and overlayfs (a container's root). Anything else, among them FUSE, NFS
+// and SMB, may be another machine's.
+bool IsLocalFileSystem(int fd) {
+    struct statfs info {};
+    if (fstatfs(fd, &info) != 0) return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+        case 0xEF53:      // ext2, ext3, ext4
+        case 0x58465342:  // XFS
+        case 0x9123683E:  // Btrfs
+        case 0xF2F52010:  // F2FS
+        case 0x01021994:  // tmpfs
+        case 0x794C7630:  // overlayfs
+            return true;
+        default:
+            return false;
+    }
+}
+
+// What a failed read, write or length query gives: kStale when the server no longer has the
+// handle's file.
+int64_t FailureOf(int error) { return error == ESTALE ? kStale : -1; }
+
 }  // namespace
 
 // The open never waits (O_NONBLOCK, cleared once the file is known to be a regular one), so
@@ -155,7 +190,7 @@ int64_t PosixFileSystem::Read(Handle h, void* buffer, int64_t n) {
     while (done < n) {
         ssize_t got = ::read(h, bytes + done, static_cast<size_t>(n - done));
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return done > 0 ? done : -1;
+        if (got < 0) return done > 0 ? done : FailureOf(errno);
         if (got == 0) break;
         done += got;
     }
@@ -170,7 +205,8 @@ int64_t PosixFileSystem::Write(Handle h, const void* buffer, int64_t n) {
     while (done < n) {
         ssize_t put = ::write(h, bytes + done, static_cast<size_t>(n - done));
         if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return done > 0 ? done : -1;
+        if (put < 0) return done > 0 ? done : FailureOf(errno);
+        if (put == 0) return done > 0 ? done : -1;
         done += put;
     }
     return done;
@@ -184,9 +220,9 @@ int64_t PosixFileSystem::Seek(Handle h, int64_t offset, Origin origin) {
 
 int64_t PosixFileSystem::Size(Handle h) {
     if (!ModeOf(h)) return -1;
-    struct stat info {};
-    if (fstat(h, &info) != 0) return -1;
-    return info.st_size;
+    struct statx info {};
+    if (int error = StatFromServer(h, "", STATX_SIZE, info)) return FailureOf(error);
+    return static_cast<int64_t>(info.stx_size);
 }
 
 bool PosixFileSystem::Truncate(Handle h, int64_t length) {
@@ -200,7 +236,28 @@ bool PosixFileSystem::Truncate(Handle h, int64_t length) {
 
 bool PosixFileSystem::Flush(Handle h) {
     if (!ModeOf(h)) return false;
-    return fsync(h) == 0;
+    while (fdatasync(h) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+bool PosixFileSystem::DropCache(Handle h, int64_t offset, int64_t length) {
+    if (!ModeOf(h) || offset < 0 || length < 0) return false;
+    // There the pages are the file: dropping them would only cost a read from the disk.
+    if (IsLocalFileSystem(h)) return true;
+    // The kernel keeps the pages the range covers only in part; a record shares its pages with
+    // its neighbours, so the range is taken out to whole pages.
+    const int64_t page = sysconf(_SC_PAGESIZE);
+    const int64_t start = offset / page * page;
+    const int64_t end = length == 0 ? 0 : (offset + length + page - 1) / page * page;
+    if (posix_fadvise(h, start, length == 0 ? 0 : end - start, POSIX_FADV_DONTNEED) != 0) {
+        return false;
+    }
+    // A read stops at the length the kernel has of the file; a network file system's client
+    // keeps it for a while, and bytes another client appended since would read as the end.
+    struct statx info {};
+    return StatFromServer(h, "", STATX_SIZE, info) == 0;
 }
 
 void PosixFileSystem::Close(Handle h) {
@@ -224,14 +281,16 @@ bool PosixFileSystem::Unlock(Handle h, int64_t offset, int64_t length) {
 }
 
 FileStamp PosixFileSystem::Stamp(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return FileStamp::Missing();
+    struct statx info {};
+    if (path.empty() || StatFromServer(-1, path, STATX_BASIC_STATS, info) != 0) {
+        return FileStamp::Missing();
+    }
     FileStamp stamp;
     stamp.exists = true;
-    stamp.mtimeNs = int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
-    stamp.size = info.st_size;
-    stamp.inode = info.st_ino;
-    stamp.device = info.st_dev;
+    stamp.mtimeNs = int64_t{info.stx_mtime.tv_sec} * 1'000'000'000 + info.stx_mtime.tv_nsec;
+    stamp.size = static_cast<int64_t>(info.stx_size);
+    stamp.inode = info.stx_ino;
+    stamp.device = makedev(info.stx_dev_major, info.stx_dev_minor);
     return stamp;
 }
 

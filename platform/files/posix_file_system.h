@@ -42,15 +42,29 @@ public:
     int64_t Read(Handle h, void* buffer, int64_t n) override;
     int64_t Write(Handle h, const void* buffer, int64_t n) override;
     int64_t Seek(Handle h, int64_t offset, Origin origin) override;
+    // statx on the descriptor (AT_EMPTY_PATH) with AT_STATX_FORCE_SYNC, as Stamp.
     int64_t Size(Handle h) override;
     bool Truncate(Handle h, int64_t length) override;
+    // fdatasync: the data and the length, without the times, which nobody reads back from the
+    // disk after a crash.
     bool Flush(Handle h) override;
+    // posix_fadvise(POSIX_FADV_DONTNEED) over the whole pages the range touches (the kernel
+    // keeps a page the range covers only in part): the kernel drops their clean pages, also of
+    // a FUSE or NFS file; then the length asked of the server, as Size does, since a read ends
+    // at the length the kernel has. Nothing on a local file system (ext4, XFS, Btrfs, F2FS,
+    // tmpfs, overlayfs), whose pages are the file: there it would only cost a read from the
+    // disk. A FUSE mount keeps a file's pages across closes and opens, so a new open alone
+    // does not read anew.
+    bool DropCache(Handle h, int64_t offset, int64_t length) override;
     void Close(Handle h) override;
 
     bool Lock(Handle h, int64_t offset, int64_t length, int waitMs) override;
     bool Unlock(Handle h, int64_t offset, int64_t length) override;
 
-    // Last-write time in nanoseconds, size, inode and device. The kernel stamps the mtime
+    // Last-write time in nanoseconds, size, inode and device, by statx with
+    // AT_STATX_FORCE_SYNC (as Size): a network file system asks its server instead of
+    // answering from the attributes it keeps for a while (a FUSE mount's attribute timeout,
+    // the NFS client's attribute cache). The kernel stamps the mtime
     // from its coarse clock (a few milliseconds on ext4), so a second write of the same size
     // within the same tick leaves the stamp as it was; a write one tick later changes it.
     FileStamp Stamp(const std::string& path) override;

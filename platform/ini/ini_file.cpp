@@ -82,6 +82,8 @@ void RemoveLeftovers(FileSystem& fs, const std::string& file) {
 TIniFile::TIniFile(FileSystem& fs, std::string path) : fs_(fs), path_(std::move(path)) {
     Handle h = fs_.Open(path_, OpenMode::ReadShared);
     if (h >= 0) {
+        // What the file holds now, also when another client of a network share rewrote it.
+        fs_.DropCache(h, 0, 0);
         std::optional<std::string> text = ReadAll(fs_, h);
         fs_.Close(h);
         if (!text) throw EIniFile();

@@ -26,34 +26,13 @@ for round in $(seq "$rounds"); do
   sleep 2
   wait_for "$DESKTOP_TIMEOUT" "B shows its first entry" \
     bash -c "xdotool getwindowname $main_b | grep -q '  Notizen 1 / '"
-  keys "$main_a" F9
-  box_a=$(window_wait "$a" '^MQ - Quillox Neuer Eintrag$')
-  type_text "$box_a" "Neu$round"
-  keys "$main_b" F4
-  question=$(window_wait "$b" '^Warnung$')
   # B's Yes starts the compaction; A confirms its new entry right after it.
-  xdotool windowactivate --sync "$question" key Return windowactivate --sync "$box_a" key Return
-  window_gone "$question"
-  window_gone "$box_a"
-  sleep 1
-  error=$(_window_of "$a" '^Fehler$' || true)
-  if [ -n "$error" ]; then
-    refused=$((refused + 1))
-    keys "$error" Return
-    window_gone "$error"
-  fi
-  keys "$main_a" Escape
-  [ -z "$(_window_of "$b" '^Fehler$')" ] || fail "B's delete was refused in round $round"
+  delete_while_adding "Neu$round" || refused=$((refused + 1))
 done
 
 sleep 2
 list=$(articles "$data") || fail "$list"
-for round in $(seq "$rounds"); do
-  deleted=$(printf 'E%05d' $((round - 1)))
-  [ "$(grep -cx "$deleted" <<<"$list")" -eq 0 ] || fail "$deleted was deleted and is still there"
-done
-added=$(grep -c '^Neu' <<<"$list" || true)
-[ "$added" -eq $((rounds - refused)) ] ||
-  fail "$((rounds - refused)) adds were shown as done, $added are in the file"
-[ "$(wc -l <<<"$list")" -eq $((entries - rounds + added)) ] || fail "entries are missing"
+check_deletes_and_adds "$list" "$rounds" "$refused"
+# Each round took one entry away and added one unless the add was refused.
+[ "$(wc -l <<<"$list")" -eq $((entries - refused)) ] || fail "entries are missing"
 echo "desktop delete race: passed ($refused of $rounds adds refused with an error box)"

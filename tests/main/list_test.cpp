@@ -108,6 +108,20 @@ TEST_F(EntryListTest, ChangeMadeElsewhereIsLoadedBeforeTheEntryIsShown) {
     EXPECT_EQ(U().Datenbank.DataFileAge(), disk.Stamp(Path(kData)));
 }
 
+// Another client of a network share saved the entry since this machine read the file: the
+// record is read after what the machine kept of it was dropped.
+TEST_F(EntryListTest, TheShownEntryIsReadAfterWhatThisMachineKeptOfItIsDropped) {
+    onFaultyDisk = true;
+    StartOn(true, {Entry("Hammer"), Entry("Zange")});
+    bool dropped = false;
+    bool droppedBeforeTheRead = false;
+    faults.BeforeNext(FaultyFileSystem::Op::DropCache, kData, [&] { dropped = true; });
+    faults.BeforeNext(FaultyFileSystem::Op::Read, kData, [&] { droppedBeforeTheRead = dropped; });
+    Select(1);
+    EXPECT_EQ(Haupt().Edit1->Text(), "Zange");
+    EXPECT_TRUE(droppedBeforeTheRead);
+}
+
 TEST_F(EntryListTest, CaptionNamesCategoryLineAndCount) {
     StartOn(true, std::vector<TSatzPuffer>(12, Entry("Hammer")));
     Select(2);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,84 @@ TEST_F(DatenbankTest, ALoadWaitsForADeleteAndTellsWhenTheHoldOutlastsTheWait) {
     TReadPass lesung = a->Load(60);
     ASSERT_TRUE(lesung.Next());
     EXPECT_FALSE(a->ChangedElsewhere());
+}
+
+// A workstation that takes the guard or the record's lock next reads the file from the server
+// of a network share: an own write is flushed while the guard still keeps the others out, and
+// The flush happens inside the guard: nobody else counts or reads the file before the record
+// is on the disk (the server's, on a network share), and a record whose flush failed counts as
+// not written.
+TEST_F(DatenbankTest, AnOwnWriteIsFlushedBeforeTheGuardLetsTheOthersIn) {
+    WriteFile(Data(), Satz("A"));
+    for (bool flushFails : {false, true}) {
+        SCOPED_TRACE(flushFails);
+        auto a = Station(faults_);
+        auto anderer = Station(fs_);
+        a->BeginEdit(0, Gesehen(0));
+        bool gesperrtBeimFlush = false;
+        faults_.BeforeNext(Op::Flush, "MQQ0", [&] {
+            anderer->BeginAppend();
+            gesperrtBeimFlush = !anderer->GotRecordLock();
+            anderer->EndEdit();
+        });
+        if (flushFails) faults_.FailNext(Op::Flush, "MQQ0");
+        EXPECT_EQ(a->Write(Kopf("A1"), Notiz()).Geschrieben, !flushFails);
+        a->EndEdit();
+        EXPECT_TRUE(gesperrtBeimFlush);
+        anderer->BeginAppend();
+        EXPECT_TRUE(anderer->GotRecordLock()) << "the guard is released";
+        anderer->EndEdit();
+    }
+}
+
+// What this machine kept of the file is dropped before a record is read again (the re-show,
+// the edit's lock, the commands' checks) and before the delete reads anything under its hold.
+TEST_F(DatenbankTest, ReadsAfterALockDropWhatThisMachineKeptOfTheFileFirst) {
+    WriteFile(Data(), Satz("A") + Satz("B"));
+    const TSatzInhalt b = Gesehen(1);
+    const struct {
+        const char* what;
+        std::function<void(TDatenbank&)> read;
+    } kCases[] = {
+        {"a record", [](TDatenbank& d) { d.Content(1); }},
+        {"the edit's lock", [&](TDatenbank& d) {
+             d.BeginEdit(1, b);
+             d.EndEdit();
+         }},
+        {"the delete's test of the record", [&](TDatenbank& d) {
+             ASSERT_TRUE(d.Hold());
+             d.RecordIs(1, b);
+             d.Release();
+         }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        auto a = Station(faults_);
+        bool verworfen = false;
+        bool vorDemLesen = false;
+        faults_.BeforeNext(Op::DropCache, "MQQ0", [&] { verworfen = true; });
+        faults_.BeforeNext(Op::Read, "MQQ0", [&] { vorDemLesen = verworfen; });
+        c.read(*a);
+        EXPECT_TRUE(vorDemLesen);
+    }
+}
+
+// A delete elsewhere replaced the file between the name's lookup and the read: the server of
+// a network share says "stale"; the name names the new file, which is opened and read instead.
+TEST_F(DatenbankTest, AStaleOpenOrReadOfARecordOpensTheFileAgain) {
+    WriteFile(Data(), Satz("A") + Satz("B"));
+    const TSatzInhalt erwartet = Gesehen(1);
+    ASSERT_TRUE(erwartet.Vorhanden);
+    for (Op op : {Op::Open, Op::Read, Op::Seek}) {
+        SCOPED_TRACE(static_cast<int>(op));
+        faults_.FailNext(op, "MQQ0", 1, ESTALE);
+        EXPECT_EQ(Station(faults_)->Content(1), erwartet);
+    }
+    faults_.FailNext(Op::Open, "MQQ0", 1, ESTALE);
+    auto a = Station(faults_);
+    a->BeginAppend();
+    EXPECT_TRUE(a->GotRecordLock());
+    a->EndEdit();
 }
 
 }  // namespace

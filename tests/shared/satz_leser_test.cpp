@@ -141,6 +141,7 @@ TEST_F(SatzLeserTest, AFailedReadEndsTheScanAfterTheLastWholeRecordAsAFailure) {
         Op op;
         int nth;
         std::size_t saetze;  // the records handed out before the end
+        int error = EIO;
     } kCases[] = {
         {"the first read fails", Op::Read, 1, 0},
         {"the first positioning fails", Op::Seek, 1, 0},
@@ -149,15 +150,19 @@ TEST_F(SatzLeserTest, AFailedReadEndsTheScanAfterTheLastWholeRecordAsAFailure) {
         // second read leaves cut short.
         {"the second read fails", Op::Read, 2, 3},
         {"the second positioning fails", Op::Seek, 2, 3},
+        // A delete elsewhere replaced the file under the scan (a network share's server).
+        {"the second read is stale", Op::Read, 2, 3, ESTALE},
+        {"the second positioning is stale", Op::Seek, 2, 3, ESTALE},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         FaultyFileSystem faults(fs_);
         const Handle h = faults.Open(Data(), OpenMode::ReadShared);
-        faults.FailNext(c.op, "", c.nth);
+        faults.FailNext(c.op, "", c.nth, c.error);
         TSatzLeser leser(faults, h, 0, 3 * L + 100);
         EXPECT_EQ(Alle(leser), std::vector<Gelesen>(alle.begin(), alle.begin() + c.saetze));
         EXPECT_TRUE(leser.Fehlgeschlagen());
+        EXPECT_EQ(leser.Veraltet(), c.error == ESTALE);
         faults.Close(h);
     }
 
@@ -183,6 +188,23 @@ TEST_F(SatzLeserTest, AFileThatReadsWithoutEndIsReadOnlyUpToItsLength) {
         EXPECT_EQ(endless.BytesRead(), laenge);
         endless.Close(h);
     }
+}
+
+// Another client of a network share wrote the file since this machine read it: the scan drops
+// what the machine kept of the file before its first read.
+TEST_F(SatzLeserTest, TheScanDropsWhatThisMachineKeptOfTheFileBeforeItReads) {
+    using Op = FaultyFileSystem::Op;
+    WriteFile(Data(), Bytes(3 * SatzLaenge));
+    FaultyFileSystem faults(fs_);
+    const Handle h = faults.Open(Data(), OpenMode::ReadShared);
+    bool dropped = false;
+    bool droppedBeforeTheRead = false;
+    faults.BeforeNext(Op::DropCache, "", [&] { dropped = true; });
+    faults.BeforeNext(Op::Read, "", [&] { droppedBeforeTheRead = dropped; });
+    TSatzLeser leser(faults, h);
+    EXPECT_EQ(Alle(leser).size(), 3u);
+    EXPECT_TRUE(droppedBeforeTheRead);
+    faults.Close(h);
 }
 
 TEST_F(SatzLeserTest, AFileThatGrowsUnderTheScanIsReadOn) {

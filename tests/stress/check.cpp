@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "journal.h"
@@ -36,10 +38,7 @@ std::string Datei(const std::string& dir, int kat) {
     return dir + "/MQQ" + std::to_string(kat) + ".MQT";
 }
 
-std::string Lesen(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string Lesen(const std::string& pfad) { return ReadWholeFile(pfad); }
 
 std::string Zeigen(const TSchluessel& s) {
     return "Kategorie " + std::to_string(s.first) + " " + s.second;
@@ -55,17 +54,24 @@ std::string Letzter(std::vector<std::pair<int64_t, std::string>> werte, const st
 }  // namespace
 
 int GesperrteDateien(const std::string& dir, int kategorien) {
+    // A network client gives a closed file's locks back a moment after the close: a lock
+    // still held after two seconds is held.
     int gesperrt = 0;
-    for (int kat = 0; kat < kategorien; ++kat) {
-        const int fd = ::open(Datei(dir, kat).c_str(), O_RDWR | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct flock alles {};
-        alles.l_type = F_WRLCK;
-        alles.l_whence = SEEK_SET;
-        alles.l_start = 0;
-        alles.l_len = 0;  // to the end of every possible range, the guard and share bytes too
-        if (fcntl(fd, F_OFD_SETLK, &alles) != 0) ++gesperrt;
-        ::close(fd);
+    for (int versuch = 0; versuch < 20; ++versuch) {
+        gesperrt = 0;
+        for (int kat = 0; kat < kategorien; ++kat) {
+            const int fd = ::open(Datei(dir, kat).c_str(), O_RDWR | O_CLOEXEC);
+            if (fd < 0) continue;
+            struct flock alles {};
+            alles.l_type = F_WRLCK;
+            alles.l_whence = SEEK_SET;
+            alles.l_start = 0;
+            alles.l_len = 0;  // to the end of every possible range, the guard and share bytes too
+            if (fcntl(fd, F_OFD_SETLK, &alles) != 0) ++gesperrt;
+            ::close(fd);
+        }
+        if (gesperrt == 0) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return gesperrt;
 }

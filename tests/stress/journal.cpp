@@ -1,8 +1,10 @@
 #include "journal.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <ctime>
 #include <fstream>
 
@@ -47,9 +49,30 @@ std::vector<std::string> Felder(const std::string& zeile) {
 
 }  // namespace
 
+std::string ReadWholeFile(const std::string& path) {
+    for (int versuch = 0; versuch < 5; ++versuch) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && errno == ESTALE) continue;
+        if (fd < 0) return "";
+        // A network client reads up to the length it keeps for a while, and from the pages it
+        // kept of the file, also across opens: the length asked of the server and the pages
+        // dropped first, the read has what the other clients wrote last.
+        struct statx info {};
+        statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &info);
+        posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        std::string text;
+        char block[65536];
+        ssize_t n = 0;
+        while ((n = ::read(fd, block, sizeof block)) > 0) text.append(block, n);
+        const int error = n < 0 ? errno : 0;
+        ::close(fd);
+        if (error != ESTALE) return text;
+    }
+    return "";
+}
+
 std::vector<TEintrag> ReadJournal(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = ReadWholeFile(path);
     std::vector<TEintrag> entries;
     std::size_t begin = 0;
     for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) {

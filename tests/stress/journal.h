@@ -41,6 +41,11 @@ private:
     int fd_ = -1;
 };
 
+// The whole content of a file ("" when it cannot be read), as the server of a network share
+// has it (to its length there, not from pages this machine kept). A read that the server answers with "Stale file handle" (the file
+// was replaced by a delete through another client) is made again through a new open.
+std::string ReadWholeFile(const std::string& path);
+
 // Every line of a journal file; a last line without its line end (the writer was killed in
 // the middle of it) is left out.
 std::vector<TEintrag> ReadJournal(const std::string& path);

@@ -1,10 +1,12 @@
 // The stress run of several workstations on one directory, each its own process.
 //
-//   quillox_stress run <dir> <workstations> <seconds> [<operations each>]
+//   quillox_stress run <dir> <workstations> <seconds> [<operations each>] [--dir <path>]...
 //       prepares <dir>, starts the workstations, kills workstation 0 with SIGKILL halfway
 //       through its share (of the seconds, or of the operations when they are given), lets
 //       the others finish, checks the files against their journals and prints the figures;
-//       exits 0 when nothing was lost, torn, duplicated, changed or left locked.
+//       exits 0 when nothing was lost, torn, duplicated, changed or left locked. Each --dir
+//       is <dir> by another path (another mount of the same directory, say); the workstations
+//       take them in turn, workstation n the (n mod count)th.
 //   quillox_stress workstation <dir> <ws> <until-ns> <operations> <seed>
 //       one workstation (started by run).
 
@@ -62,12 +64,16 @@ bool AlleFertig(const std::string& dir, int workstations, int getoetet) {
     return true;
 }
 
-int Lauf(const char* self, const std::string& dir, int workstations, int sekunden, int64_t ops) {
+int Lauf(const char* self, const std::string& dir, int workstations, int sekunden, int64_t ops,
+         const std::vector<std::string>& wege) {
     Vorbereiten(dir);
     const int64_t start = MonotonicNs();
     const int64_t bis = ops > 0 ? 0 : start + int64_t{sekunden} * 1'000'000'000;
     std::vector<pid_t> pids;
-    for (int ws = 0; ws < workstations; ++ws) pids.push_back(Starte(self, dir, ws, bis, ops));
+    for (int ws = 0; ws < workstations; ++ws) {
+        const std::string& weg = wege.empty() ? dir : wege[ws % wege.size()];
+        pids.push_back(Starte(self, weg, ws, bis, ops));
+    }
 
     // Workstation 0 dies halfway through its run, in the middle of whatever it does.
     constexpr int kGetoetet = 0;
@@ -131,10 +137,20 @@ int main(int argc, char** argv) {
         return befund.Gut() ? 0 : 1;
     }
     if (args.size() >= 4 && args[0] == "run") {
-        const int64_t ops = args.size() >= 5 ? std::stoll(args[4]) : 0;
-        return Lauf(argv[0], args[1], std::stoi(args[2]), std::stoi(args[3]), ops);
+        int64_t ops = 0;
+        std::vector<std::string> wege;
+        for (std::size_t i = 4; i < args.size(); ++i) {
+            if (args[i] == "--dir" && i + 1 < args.size()) {
+                wege.push_back(args[++i]);
+            } else {
+                ops = std::stoll(args[i]);
+            }
+        }
+        return Lauf(argv[0], args[1], std::stoi(args[2]), std::stoi(args[3]), ops, wege);
     }
     std::fprintf(stderr,
-                 "usage: %s run <dir> <workstations> <seconds> [<operations each>]\n", argv[0]);
+                 "usage: %s run <dir> <workstations> <seconds> [<operations each>] "
+                 "[--dir <path>]...\n",
+                 argv[0]);
     return 2;
 }

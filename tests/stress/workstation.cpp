@@ -194,8 +194,8 @@ private:
         return artikel;
     }
     bool ImFile(int kat, const std::string& artikel) {
-        std::ifstream in(plan_.dir + "/MQQ" + std::to_string(kat) + ".MQT", std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes =
+            ReadWholeFile(plan_.dir + "/MQQ" + std::to_string(kat) + ".MQT");
         for (std::size_t i = 0; i + SatzLaenge <= bytes.size(); i += SatzLaenge) {
             const std::string kopf = KopfText(bytes.substr(i, KopfLaenge));
             if (IstLoeschMarkiert(kopf)) continue;

@@ -37,6 +37,9 @@ public:
     }
     bool Truncate(Handle h, int64_t length) override { return disk_.Truncate(h, length); }
     bool Flush(Handle h) override { return disk_.Flush(h); }
+    bool DropCache(Handle h, int64_t offset, int64_t length) override {
+        return disk_.DropCache(h, offset, length);
+    }
     void Close(Handle h) override { disk_.Close(h); }
     bool Lock(Handle h, int64_t offset, int64_t length, int waitMs) override {
         return disk_.Lock(h, offset, length, waitMs);

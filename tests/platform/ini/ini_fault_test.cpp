@@ -145,6 +145,23 @@ TEST(IniFaults, FailedReadOrOpenOfAnExistingFileIsTheOpeningError) {
     }
 }
 
+// Another client of a network share rewrote the file; this machine may still keep its old
+// pages, which are dropped before the file is read.
+TEST(IniFaults, TheFileIsReadAfterWhatThisMachineKeptOfItIsDropped) {
+    TempDir dir;
+    PosixFileSystem disk;
+    FaultyFileSystem fs(disk);
+    std::string path = dir.File("MQQLOX.INI");
+    WriteBytes(path, kOld);
+    bool dropped = false;
+    bool droppedBeforeTheRead = false;
+    fs.BeforeNext(Op::DropCache, "MQQLOX", [&] { dropped = true; });
+    fs.BeforeNext(Op::Read, "MQQLOX", [&] { droppedBeforeTheRead = dropped; });
+    TIniFile ini(fs, path);
+    EXPECT_TRUE(droppedBeforeTheRead);
+    EXPECT_EQ(ini.ReadInteger("TabsSection", "TabAnzahl", 0), 2);
+}
+
 // As in a directory without write permission: the missing file cannot be created.
 TEST(IniFaults, MissingFileThatCannotBeCreatedIsTheOpeningError) {
     TempDir dir;
