@@ -19,7 +19,7 @@ namespace quillox::stress {
 
 bool TFindings::Good(const TSwitches& switches) const {
     const int faults = lost + torn + duplicated + stale + resurrected + wrong + unconfirmed +
-                       locked + stuck + (switches.dropped ? counts.dropped : 0) +
+                       staleLists + locked + stuck + (switches.dropped ? counts.dropped : 0) +
                        (switches.crash ? leftovers : 0);
     return faults == 0;
 }
@@ -265,7 +265,10 @@ TFindings Check(const std::string& dataDir, const std::string& runDir, int works
     TFindings findings;
     findings.counts = model.counts;
     findings.stuck = static_cast<int>(model.stuck.size());
+    findings.staleLists = static_cast<int>(model.staleLists.size());
     findings.messages = model.stuck;
+    findings.messages.insert(findings.messages.end(), model.staleLists.begin(),
+                             model.staleLists.end());
     TChecker checker(model, findings);
     checker.ReadPlaces(dataDir);
     checker.ReadFiles(dataDir);

@@ -21,6 +21,8 @@
 //   dropped      operations that did nothing without a message (a fault with --dropped)
 //   leftovers    with --crash: what the killed workstation's delete left (its temporary file,
 //                its marked record) still there after a later delete in that category
+//   stale lists  in a pause of every workstation, after a timer tick, an entry list that does
+//                not show its file (a reload missed, a change elsewhere hidden)
 //   locked       data files with a lock held while every workstation waits idle
 //   stuck        scripts the program went apart from
 
@@ -44,6 +46,7 @@ struct TFindings {
     int wrong = 0;
     int unconfirmed = 0;
     int leftovers = 0;
+    int staleLists = 0;
     int locked = 0;
     int stuck = 0;
     std::vector<std::string> messages;

@@ -77,6 +77,10 @@ void TJournal::Stuck(int ws, const std::string& what) {
     Write({"stuck", std::to_string(MonotonicNs()), std::to_string(ws), what});
 }
 
+void TJournal::List(int ws, const std::string& what) {
+    Write({"list", std::to_string(MonotonicNs()), std::to_string(ws), what});
+}
+
 void TJournal::Write(const std::vector<std::string>& fields) {
     std::string line;
     for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
@@ -97,7 +101,7 @@ std::vector<TJournalLine> ReadJournal(const std::string& path) {
         line.kind = f[0];
         line.t = std::stoll(f[1]);
         line.ws = std::stoi(f[2]);
-        if (line.kind == "stuck") {
+        if (line.kind == "stuck" || line.kind == "list") {
             line.what = f[3];
             lines.push_back(std::move(line));
             continue;

@@ -16,7 +16,9 @@
 //             "dropped"  no message, but the screen does not show what was done (the keys
 //                        typed are not in the editor, the entry is still in the list, the
 //                        question never came): nothing may have changed;
-//             or "stuck" <t> <ws> <what>: the script and the program went apart.
+//             or "stuck" <t> <ws> <what>: the script and the program went apart;
+//             or "list" <t> <ws> <what>: in a pause of all workstations, after a timer tick,
+//             the entry list on the screen against the file ("" when they agree).
 //   t         CLOCK_MONOTONIC in nanoseconds, the same on every process of the machine
 //   op        add, note, customer, quantity, step, delete, copy, move, remove, readd
 //   cat, tab  the category (index and tab name) the entry stands in; the tab name tells the
@@ -64,10 +66,10 @@ struct TJournalLine {
     std::string kind;
     int64_t t = 0;
     int ws = 0;
-    TOperation operation;  // not for "stuck"
+    TOperation operation;  // not for "stuck" and "list"
     int64_t lockT = 0;
     int64_t hits = 0;
-    std::string what;  // "stuck" only
+    std::string what;  // "stuck" and "list" only
 };
 
 class TJournal {
@@ -81,6 +83,7 @@ public:
     void Outcome(const std::string& kind, int ws, const TOperation& operation, int64_t lockT,
                  int64_t hits);
     void Stuck(int ws, const std::string& what);
+    void List(int ws, const std::string& what);
 
 private:
     // Writes one line at once (unbuffered), so that a process killed right after it keeps it.

@@ -79,6 +79,14 @@ public:
                 m_.stuck.push_back("workstation " + std::to_string(line.ws) + ": " + line.what);
                 continue;
             }
+            if (line.kind == "list") {
+                ++m_.counts.lists;
+                if (!line.what.empty()) {
+                    m_.staleLists.push_back("workstation " + std::to_string(line.ws) +
+                                            "'s list: " + line.what);
+                }
+                continue;
+            }
             if (line.kind == "start") {
                 ++m_.counts.operations;
                 start = &line;

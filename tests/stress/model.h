@@ -79,6 +79,7 @@ struct TCounts {
     int inDoubt = 0;
     int64_t hits = 0;      // calls the injected faults hit
     int64_t hitsInOk = 0;  // ... in operations shown done
+    int lists = 0;         // lists compared with their files in the pauses
 };
 
 struct TModel {
@@ -91,6 +92,7 @@ struct TModel {
     std::map<int, int64_t> lastMarkLeft;    // ... of its last one that may have left its mark
     TCounts counts;
     std::vector<std::string> stuck;
+    std::vector<std::string> staleLists;  // lists that did not show their files
 };
 
 // Replays the journals of the workstations in `runDir`; `killed` is the workstation killed in

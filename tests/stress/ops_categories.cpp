@@ -3,13 +3,12 @@
 // ("Hinzufügen", the name, OK). Each new life has a name of its own, so the check tells the
 // entries of one life from those of the next.
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "main/haupt.h"
 #include "platform/forms/menu.h"
 #include "platform/headless/headless_backend.h"
+#include "run_files.h"
 #include "settings/setup.h"
 #include "start_data.h"
 #include "station.h"
@@ -46,7 +45,7 @@ void TStation::ChangeCategories() {
             user_->click(*setup.BitBtn3);
         }
         for (int i = 0; i < kCloseTries && setup.Visible(); ++i) {
-            if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (i > 0) SleepMs(10);
             user_->click(*setup.BitBtn1);
         }
     });

@@ -28,6 +28,11 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 void TStation::EditNote() {
     if (!ShowTarget(false)) return;
+    TTyped typed = TypeIntoNote();
+    LeaveEdit(typed);
+}
+
+TStation::TTyped TStation::TypeIntoNote() {
     auto& memo = *H().Memo1;
     user_->focus(memo);
     // What the keys go into: the entry and the note as the screen shows them now.
@@ -56,7 +61,7 @@ void TStation::EditNote() {
         if (backend_.Boxes().empty()) lockT = TypeKeys(operation.marker);
     }
     const bool taken = memo.Focused() && EndsWith(memo.Text(), operation.marker);
-    LeaveEdit(operation, taken, lockT);
+    return {operation, lockT, taken};
 }
 
 void TStation::EditCustomer() {
@@ -75,8 +80,8 @@ void TStation::EditField(TEdit& field, const std::string& op, const std::string&
     Begin(operation);
     user_->run([&] { field.UserSetText(value); });
     const int64_t lockT = backend_.Boxes().empty() ? MonotonicNs() : 0;
-    const bool taken = field.Focused() && field.Text() == value;
-    LeaveEdit(operation, taken, lockT);
+    TTyped typed{operation, lockT, field.Focused() && field.Text() == value};
+    LeaveEdit(typed);
 }
 
 void TStation::StepStatus() {

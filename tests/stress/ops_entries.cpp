@@ -111,7 +111,7 @@ std::string TStation::CarryOut(TOperation& operation, bool move, bool byDrag) {
     if (byDrag) {
         const auto tab = H().TabSet1->TabRect(operation.toCat);
         const TPoint drop{tab.left + 2, tab.height / 2};
-        const TShiftState keys = move ? 0 : ssCtrl;
+        const TShiftState keys = move ? TShiftState{0} : TShiftState{ssCtrl};
         chosen = user_->drag(*H().ListBox1, PressOnSelected(), *H().TabSet1, drop, keys);
     } else {
         user_->whenModal([&] {

@@ -5,14 +5,11 @@
 
 #include <signal.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <thread>
 #include <vector>
 
 #include "main/haupt.h"
 #include "platform/forms/key_codes.h"
+#include "run_files.h"
 #include "shared/datensatz.h"
 #include "shared/texte.h"
 #include "start_data.h"
@@ -52,8 +49,8 @@ constexpr TKind kKinds[] = {
 constexpr int kFullDiskOneIn = 40;
 constexpr int kFailedReadOneIn = 300;
 constexpr int64_t kAutoUPDZeit = 60000;
-
-bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+// How long a workstation waits for the run to let it end, in seconds.
+constexpr int kPatience = 120;
 
 }  // namespace
 
@@ -107,16 +104,18 @@ void TStation::Halfway() {
             files_.BeforeNext(op, ".MQT", [] { raise(SIGKILL); });
         }
     }
-    std::ofstream(plan_.runDir + "/half" + std::to_string(plan_.ws)) << "half\n";
+    Touch(RunFile(plan_.runDir, "half", -1, plan_.ws));
 }
 
-// Ends the last record edit, says so, and waits until the check of the locks has run.
+// Ends the last record edit, says so, and waits until the check of the locks has run, taking
+// part in the pauses meanwhile.
 void TStation::Finish() {
     backend_.TakeUnusedScript();
     user_->press(kbEsc);
-    std::ofstream(plan_.runDir + "/done" + std::to_string(plan_.ws)) << "done\n";
-    for (int i = 0; i < 600 && !Exists(plan_.runDir + "/checked"); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Touch(RunFile(plan_.runDir, "done", -1, plan_.ws));
+    for (int i = 0; i < kPatience * 100 && !Exists(RunFile(plan_.runDir, "checked")); ++i) {
+        Pause();
+        SleepMs(10);
     }
 }
 
@@ -124,6 +123,7 @@ void TStation::Finish() {
 void TStation::Step() {
     backend_.TakeUnusedScript();
     user_->press(kbEsc);
+    Pause();
     backend_.ClearRecords();
     int total = 0;
     for (const TKind& kind : kKinds) total += kind.weight;
@@ -188,14 +188,16 @@ bool TStation::Asked() const {
 
 // --- choosing what to work on ---
 
+bool TStation::ShowHot(int i) {
+    if (Cat() != kHotCategory) user_->clickTab(*H().TabSet1, kHotCategory);
+    const int line = LineOf(HotArticles()[i % HotArticles().size()]);
+    if (Cat() != kHotCategory || line < 0) return false;
+    user_->click(*H().ListBox1, line);
+    return H().ListBox1->ItemIndex() >= 0;
+}
+
 bool TStation::ShowTarget(bool orderOnly) {
-    if (Random(2) == 0) {
-        if (Cat() != kHotCategory) user_->clickTab(*H().TabSet1, kHotCategory);
-        const int line = LineOf(HotArticles()[Random(static_cast<int>(HotArticles().size()))]);
-        if (Cat() != kHotCategory || line < 0) return false;
-        user_->click(*H().ListBox1, line);
-        return H().ListBox1->ItemIndex() >= 0;
-    }
+    if (Random(2) == 0) return ShowHot(Random(static_cast<int>(HotArticles().size())));
     if (orderOnly && !OrderCategory()) return false;
     const int lines = H().ListBox1->Items().Count();
     if (lines == 0) return false;
@@ -256,11 +258,11 @@ int64_t TStation::TypeKeys(const std::string& text) {
     return MonotonicNs();
 }
 
-void TStation::LeaveEdit(TOperation& operation, bool taken, int64_t lockT) {
+void TStation::LeaveEdit(const TTyped& typed) {
     user_->press(kbEsc);
     const std::string told = Told();
-    if (!told.empty()) return End(told, operation, lockT);
-    End(taken ? "ok" : "dropped", operation, lockT);
+    if (!told.empty()) return End(told, typed.operation, typed.lockT);
+    End(typed.taken ? "ok" : "dropped", typed.operation, typed.lockT);
 }
 
 }  // namespace quillox::stress

@@ -72,7 +72,9 @@ private:
     bool Asked() const;  // a question came
 
     // --- choosing what to work on ---
-    // Shows a hot entry (switching to its category) or, as often, a random line of the
+    // Shows hot entry i (switching to its category); false when it is not in the list.
+    bool ShowHot(int i);
+    // Shows a hot entry or, as often, a random line of the
     // current category; false when no line could be selected. `orderOnly`: never in a notes
     // category, whose editors have no such fields.
     bool ShowTarget(bool orderOnly);
@@ -86,10 +88,18 @@ private:
     TOperation Here(const std::string& op);
     void Begin(const TOperation& operation);
     void End(const std::string& outcome, const TOperation& operation, int64_t lockT = 0);
-    // Ends an edit: leaves the editor (which saves) and journals what the screen told.
-    void LeaveEdit(TOperation& operation, bool taken, int64_t lockT);
-
     // --- shared steps of the operations ---
+    // An edit typed and not yet left: the operation, when the keys were taken (the record
+    // lock held; 0 when they were not), and whether the editor shows them.
+    struct TTyped {
+        TOperation operation;
+        int64_t lockT = 0;
+        bool taken = false;
+    };
+    // Enters the shown entry's note and types a marker line at its end.
+    TTyped TypeIntoNote();
+    // Leaves the editor (which saves) and journals what the screen told.
+    void LeaveEdit(const TTyped& typed);
     // Types `text` key by key into the focused control, stopping at the first box; the time
     // the keys were taken (the record lock held), or 0.
     int64_t TypeKeys(const std::string& text);
@@ -104,6 +114,9 @@ private:
     void Halfway();
     void Finish();
     void Step();
+    void Pause();
+    void PlayPhase(const std::string& phase, TTyped& held);
+    void LookAtList();
 
     TWorkstationPlan plan_;
     std::mt19937 random_;
@@ -117,6 +130,7 @@ private:
     std::unique_ptr<platform::headless::ScriptedUser> user_;
     int seq_ = 0;          // this workstation's marks, articles and throwaway names
     int64_t hitsAtBegin_ = 0;
+    int pauses_ = 0;       // the pauses of the run taken part in
     // This workstation's entries: the categories each stands in now, and where it ever stood.
     std::map<std::string, std::set<int>> own_;
     std::map<std::string, std::set<int>> visited_;
