@@ -67,7 +67,8 @@ public:
         platform::ini::TIniFile ini(disk, dataDir + "/MQQLOX.INI");
         const int count = ini.ReadInteger("TabsSection", "TabAnzahl", 0);
         for (int cat = 0; cat < count; ++cat) {
-            places_.push_back({cat, ini.ReadString("TabsSection", "TabNr" + std::to_string(cat), "")});
+            const std::string key = "TabNr" + std::to_string(cat);
+            places_.push_back({cat, ini.ReadString("TabsSection", key, "")});
         }
     }
 
@@ -95,7 +96,8 @@ public:
             if (entry.presence == TPresence::Present) ++f_.entries;
             auto it = found_.find(key);
             const std::size_t n = it == found_.end() ? 0 : it->second.size();
-            if (n == 0 && entry.presence == TPresence::Present) Fault(f_.lost, "lost: " + Show(key));
+            const bool must = entry.presence == TPresence::Present;
+            if (n == 0 && must) Fault(f_.lost, "lost: " + Show(key));
             if (n > 1) Fault(f_.duplicated, "twice: " + Show(key));
             if (n == 1) Content(key, entry, it->second[0]);
         }
@@ -167,6 +169,10 @@ private:
     void Classify(const TKey& key, const TExpectedEntry* entry) {
         const std::string& article = key.second;
         if (article.empty()) return Fault(f_.wrong, "an entry without an article in " + Show(key));
+        // It shows when the category is added again.
+        if (!Final(key.first)) {
+            return Fault(f_.resurrected, "in the file of a removed category: " + Show(key));
+        }
         if (entry && entry->toldInto) {
             return Fault(f_.duplicated, "left by a copy or move not done: " + Show(key));
         }
@@ -174,9 +180,13 @@ private:
             return Fault(f_.resurrected, "back: " + Show(key));
         }
         auto confirmed = m_.confirmedAt.find(article);
-        if (confirmed == m_.confirmedAt.end()) return Fault(f_.unconfirmed, "not done: " + Show(key));
+        if (confirmed == m_.confirmedAt.end()) {
+            return Fault(f_.unconfirmed, "not done: " + Show(key));
+        }
         for (const TPlace& place : confirmed->second) {
-            if (!Final(place)) return Fault(f_.resurrected, "back from a removed category: " + Show(key));
+            if (!Final(place)) {
+                return Fault(f_.resurrected, "back from a removed category: " + Show(key));
+            }
         }
         for (const auto& [other, e] : m_.entries) {
             if (other.second == article && other != key && e.presence != TPresence::Absent &&

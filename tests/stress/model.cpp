@@ -137,7 +137,8 @@ private:
         Begin(e, start, base);
     }
 
-    static void Begin(TExpectedEntry& e, const TStart& start, const std::vector<std::string>& base) {
+    static void Begin(TExpectedEntry& e, const TStart& start,
+                      const std::vector<std::string>& base) {
         e.customer.initial = start.customer;
         e.quantity.initial = start.quantity;
         e.status.initial = start.status;
@@ -224,7 +225,9 @@ private:
         }
         const bool failedCopy = kind == "failed" && !move;
         const bool lenientRefusal = kind == "refused" && move && !strictMoves_;
-        if ((end == TEnd::MayHave && !failedCopy) || lenientRefusal) MayCreate(target, start, o.base);
+        if ((end == TEnd::MayHave && !failedCopy) || lenientRefusal) {
+            MayCreate(target, start, o.base);
+        }
         if (move && end == TEnd::MayHave) Remove(source, TEnd::MayHave);
         if (move) Compacted(o.cat, t, end);
     }

@@ -195,10 +195,11 @@ void Print(const TRunPlan& run, const TFindings& f, double seconds) {
     std::printf("lost %d, torn %d, duplicated %d, stale %d, resurrected %d, wrong content %d, "
                 "unconfirmed %d\n",
                 f.lost, f.torn, f.duplicated, f.stale, f.resurrected, f.wrong, f.unconfirmed);
-    std::printf("stale lists %d, dropped %d%s, leftovers %d%s, locked files %d, stuck scripts %d\n",
-                f.staleLists, c.dropped, run.switches.dropped ? "" : " (not a fault without --dropped)",
-                f.leftovers, run.switches.crash ? "" : " (not checked without --crash)", f.locked,
-                f.stuck);
+    const char* droppedNote = run.switches.dropped ? "" : " (not a fault without --dropped)";
+    const char* leftoversNote = run.switches.crash ? "" : " (not checked without --crash)";
+    std::printf("stale lists %d, dropped %d%s, leftovers %d%s, locked files %d, "
+                "stuck scripts %d\n",
+                f.staleLists, c.dropped, droppedNote, f.leftovers, leftoversNote, f.locked, f.stuck);
     for (std::size_t i = 0; i < f.messages.size() && i < 40; ++i) {
         std::printf("  %s\n", f.messages[i].c_str());
     }

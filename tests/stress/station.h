@@ -74,9 +74,9 @@ private:
     // --- choosing what to work on ---
     // Shows hot entry i (switching to its category); false when it is not in the list.
     bool ShowHot(int i);
-    // Shows a hot entry or, as often, a random line of the
-    // current category; false when no line could be selected. `orderOnly`: never in a notes
-    // category, whose editors have no such fields.
+    // Shows a hot entry or, as often, a random line of the current category; false when no
+    // line could be selected. `orderOnly`: never in a notes category, whose editors have no
+    // such fields.
     bool ShowTarget(bool orderOnly);
     // Selects a line of one of this workstation's own entries; its article, or "".
     std::string ShowOwnEntry();
@@ -88,6 +88,7 @@ private:
     TOperation Here(const std::string& op);
     void Begin(const TOperation& operation);
     void End(const std::string& outcome, const TOperation& operation, int64_t lockT = 0);
+
     // --- shared steps of the operations ---
     // An edit typed and not yet left: the operation, when the keys were taken (the record
     // lock held; 0 when they were not), and whether the editor shows them.
@@ -110,10 +111,13 @@ private:
     void Delete(bool byDrop);
     // Where a press with the mouse selects the selected line again (the list scrolled).
     platform::forms::TPoint PressOnSelected();
-    // What the run expects once it may kill this workstation.
+
+    // --- the run's rhythm (station.cpp, pause.cpp) ---
+    void Step();
+    // Tells the run that it may kill this workstation now (with --crash: arms its death).
     void Halfway();
     void Finish();
-    void Step();
+    // Takes part in the run's pause when it asks for one.
     void Pause();
     void PlayPhase(const std::string& phase, TTyped& held);
     void LookAtList();
@@ -128,9 +132,9 @@ private:
     platform::printer::RecordingPrinterDevice printer_;
     std::unique_ptr<TProgram> program_;
     std::unique_ptr<platform::headless::ScriptedUser> user_;
-    int seq_ = 0;          // this workstation's marks, articles and throwaway names
+    int seq_ = 0;  // this workstation's numbers: marks, articles, throwaway names
     int64_t hitsAtBegin_ = 0;
-    int pauses_ = 0;       // the pauses of the run taken part in
+    int pauses_ = 0;  // the run's pauses taken part in
     // This workstation's entries: the categories each stands in now, and where it ever stood.
     std::map<std::string, std::set<int>> own_;
     std::map<std::string, std::set<int>> visited_;
