@@ -18,7 +18,8 @@
 //                another entry or of a refused edit, a marker twice, a note line that is no
 //                marker, an entry without an article
 //   unconfirmed  an entry nobody was shown as done (a failed add whose record is there)
-//   dropped      operations that did nothing without a message (a fault with --dropped)
+//   dropped      operations on a shown entry that did nothing without a message (a fault
+//                with --dropped)
 //   leftovers    with --crash: what the killed workstation's delete left (its temporary file,
 //                its marked record) still there after a later delete in that category
 //   stale lists  in a pause of every workstation, after a timer tick, an entry list that does

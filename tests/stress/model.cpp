@@ -113,7 +113,8 @@ private:
         }
         if (line.kind == "refused") ++c.refused;
         if (line.kind == "failed") ++c.failed;
-        if (line.kind == "dropped") ++c.dropped;
+        // Without a shown entry the editors may take no keys.
+        if (line.kind == "dropped" && !line.operation.article.empty()) ++c.dropped;
     }
 
     TExpectedEntry& At(const TKey& key) { return m_.entries[key]; }

@@ -19,7 +19,7 @@ namespace {
 using namespace platform::forms;
 
 // A close that could not write the settings leaves the dialog open: OK again, this many times.
-constexpr int kCloseTries = 100;
+constexpr int kCloseTries = 500;
 
 }  // namespace
 
