@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -209,8 +208,7 @@ void Print(const TRunPlan& run, const TFindings& f, double seconds) {
 }  // namespace
 
 int Run(const std::string& self, TRunPlan run) {
-    std::filesystem::remove_all(run.runDir);
-    std::filesystem::create_directories(run.runDir);
+    EmptyDirectory(run.runDir);
     if (run.dataDirs.empty()) run.dataDirs.push_back(run.runDir);
     PrepareData(run.dataDirs[0]);
     if (!SameData(run.dataDirs)) {

@@ -7,6 +7,13 @@
 
 namespace quillox::stress {
 
+void EmptyDirectory(const std::string& dir) {
+    std::filesystem::create_directories(dir);
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::filesystem::remove_all(entry.path());
+    }
+}
+
 void Touch(const std::string& path) { std::ofstream(path) << "\n"; }
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }

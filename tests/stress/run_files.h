@@ -26,6 +26,9 @@ inline std::string RunFile(const std::string& runDir, const std::string& name, i
     return path;
 }
 
+// Empties the directory (or creates it); the directory itself stays, since it may be a mount
+// point.
+void EmptyDirectory(const std::string& dir);
 void Touch(const std::string& path);
 bool Exists(const std::string& path);
 void SleepMs(int ms);

@@ -1,8 +1,8 @@
 #include "start_data.h"
 
-#include <filesystem>
 #include <fstream>
 
+#include "run_files.h"
 #include "shared/datensatz.h"
 
 namespace quillox::stress {
@@ -22,11 +22,7 @@ std::string DataFile(const std::string& dir, int cat) {
 }
 
 void PrepareData(const std::string& dir) {
-    std::filesystem::create_directories(dir);
-    // The directory itself may be a mount point: only what is in it goes.
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        std::filesystem::remove_all(entry.path());
-    }
+    EmptyDirectory(dir);
     std::string ini = "[TabsSection]\r\nTabAnzahl=" + std::to_string(kCategories) + "\r\n";
     for (int cat = 0; cat < kCategories; ++cat) {
         const std::string k = std::to_string(cat);

@@ -96,15 +96,20 @@ int TStation::Run() {
 }
 
 // From here on the run may kill this workstation: it is in the middle of its work. With
-// --crash it dies by itself inside its next delete, once the record is marked and the
-// compacted copy written, just before the copy takes the file's place.
+// --crash it dies by itself: first it adds an entry, and dies there if the add writes the
+// record in more than one piece (the second piece never comes); then inside its next delete,
+// once the record is marked and the compacted copy written, just before the copy takes the
+// file's place.
 void TStation::Halfway() {
-    if (plan_.ws == kKilled && plan_.switches.crash) {
-        for (Op op : {Op::Replace, Op::Rename}) {
-            files_.BeforeNext(op, ".MQT", [] { raise(SIGKILL); });
-        }
-    }
     Touch(RunFile(plan_.runDir, "half", -1, plan_.ws));
+    if (plan_.ws != kKilled || !plan_.switches.crash) return;
+    dieOnSecondWrite_ = true;
+    files_.BeforeNext(Op::Write, ".MQT", [this] { if (dieOnSecondWrite_) raise(SIGKILL); }, 2);
+    Add();
+    dieOnSecondWrite_ = false;
+    for (Op op : {Op::Replace, Op::Rename}) {
+        files_.BeforeNext(op, ".MQT", [] { raise(SIGKILL); });
+    }
 }
 
 // Ends the last record edit, says so, and waits until the check of the locks has run, taking

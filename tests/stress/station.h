@@ -135,6 +135,7 @@ private:
     int seq_ = 0;  // this workstation's numbers: marks, articles, throwaway names
     int64_t hitsAtBegin_ = 0;
     int pauses_ = 0;  // the run's pauses taken part in
+    bool dieOnSecondWrite_ = false;  // with --crash, during the killed workstation's last add
     // This workstation's entries: the categories each stands in now, and where it ever stood.
     std::map<std::string, std::set<int>> own_;
     std::map<std::string, std::set<int>> visited_;

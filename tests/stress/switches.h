@@ -20,8 +20,9 @@ struct TSwitches {
     // The last workstation removes the throwaway last category in the settings dialog and
     // adds it again, under a new name each time.
     bool removals = false;
-    // The killed workstation dies inside a delete, between its mark and its replacement; the
-    // next delete in that category must clear what it left.
+    // The killed workstation dies by itself: in an add that writes its record in more than one
+    // piece, else inside a delete between its mark and its replacement; the next delete in that
+    // category must clear what it left.
     bool crash = false;
     // An operation that ends without a message and without its effect on the screen (the
     // keys typed gone, F4 doing nothing) is a fault.
