@@ -225,7 +225,10 @@ private:
             return;
         }
         const bool failedCopy = kind == "failed" && !move;
-        const bool lenientRefusal = kind == "refused" && move && !strictMoves_;
+        // Without --moves a move that was not done (refused, or ended without a message and
+        // without its delete) may have left its copy.
+        const bool notDone = kind == "refused" || kind == "dropped";
+        const bool lenientRefusal = notDone && move && !strictMoves_;
         if ((end == TEnd::MayHave && !failedCopy) || lenientRefusal) {
             MayCreate(target, start, o.base);
         }

@@ -96,8 +96,8 @@ struct TModel {
 };
 
 // Replays the journals of the workstations in `runDir`; `killed` is the workstation killed in
-// the middle. `strictMoves`: a refused move must have changed nothing (otherwise its copy in
-// the target may be there).
+// the middle. `strictMoves`: a move refused or dropped must have changed nothing (otherwise its
+// copy in the target may be there).
 TModel Replay(const std::string& runDir, int workstations, int killed, bool strictMoves);
 
 }  // namespace quillox::stress

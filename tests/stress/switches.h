@@ -14,8 +14,8 @@ struct TSwitches {
     // Every workstation's disk fills up now and then (a write that needs new room is cut
     // short) and its reads of the data files fail now and then.
     bool faults = false;
-    // A move refused with a message must have changed nothing, and the workstation tries it
-    // again, as the message asks.
+    // A move refused with a message (or dropped) must have changed nothing, and the workstation
+    // tries a refused one again, as the message asks.
     bool moves = false;
     // The last workstation removes the throwaway last category in the settings dialog and
     // adds it again, under a new name each time.
