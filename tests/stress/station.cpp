@@ -67,7 +67,7 @@ int TStation::Run() {
         files_.FailAtRandom(Op::Read, kFailedReadOneIn, plan_.seed + 2, ".MQT");
     }
     program_ = std::make_unique<TProgram>(TProgramEnvironment{
-        backend_, files_, clock_, printer_, plan_.dataDir + "/quillox", {}});
+        backend_, files_, clock_, printer_, plan_.dataDir + "/", {}});
     user_ = std::make_unique<platform::headless::ScriptedUser>(
         program_->Application, backend_,
         [this](const std::string& what) { journal_.Stuck(plan_.ws, what); });
