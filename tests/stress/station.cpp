@@ -105,6 +105,7 @@ void TStation::Halfway() {
     if (plan_.ws != kKilled || !plan_.switches.crash) return;
     dieOnSecondWrite_ = true;
     files_.BeforeNext(Op::Write, ".MQT", [this] { if (dieOnSecondWrite_) raise(SIGKILL); }, 2);
+    FromTheList();
     Add();
     dieOnSecondWrite_ = false;
     for (Op op : {Op::Replace, Op::Rename}) {
@@ -124,10 +125,16 @@ void TStation::Finish() {
     }
 }
 
-// One operation, from the entry list (Esc ends an open record edit first).
-void TStation::Step() {
+// Back in the entry list (Esc ends an open record edit), with no box recorded yet.
+void TStation::FromTheList() {
     backend_.TakeUnusedScript();
     user_->press(kbEsc);
+    backend_.ClearRecords();
+}
+
+// One operation, from the entry list.
+void TStation::Step() {
+    FromTheList();
     Pause();
     backend_.ClearRecords();
     int total = 0;

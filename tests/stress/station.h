@@ -113,6 +113,7 @@ private:
     platform::forms::TPoint PressOnSelected();
 
     // --- the run's rhythm (station.cpp, pause.cpp) ---
+    void FromTheList();
     void Step();
     // Tells the run that it may kill this workstation now (with --crash: arms its death).
     void Halfway();
