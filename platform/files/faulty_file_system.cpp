@@ -46,6 +46,40 @@ void FaultyFileSystem::DiskFullAfter(int64_t bytes) { diskRoom_ = std::max<int64
 
 void FaultyFileSystem::CrashAfter(int ops) { crashAfter_ = std::max(ops, 0); }
 
+void FaultyFileSystem::FailAtRandom(Op op, int oneIn, uint32_t seed, const std::string& pathPart) {
+    randomFaults_.push_back({op, pathPart, std::max(oneIn, 1)});
+    random_.seed(seed);
+}
+
+void FaultyFileSystem::DiskFullAtRandom(int oneIn, uint32_t seed, const std::string& pathPart) {
+    randomFull_.push_back({Op::Write, pathPart, std::max(oneIn, 1)});
+    random_.seed(seed);
+}
+
+bool FaultyFileSystem::RandomHit(Op op, const std::string& path, const std::string& otherPath) {
+    for (const RandomFault& fault : randomFaults_) {
+        bool matches = fault.op == op &&
+                       (Contains(path, fault.pathPart) || Contains(otherPath, fault.pathPart));
+        if (matches && random_() % static_cast<uint32_t>(fault.oneIn) == 0) return true;
+    }
+    return false;
+}
+
+int64_t FaultyFileSystem::RandomRoom(Handle h, const std::string& path, int64_t n) {
+    if (n <= 0 || randomFull_.empty()) return n;
+    const int64_t position = disk_.Seek(h, 0, Origin::Current);
+    const int64_t size = disk_.Size(h);
+    if (position < 0 || size < 0 || position + n <= size) return n;
+    for (const RandomFault& full : randomFull_) {
+        if (!Contains(path, full.pathPart)) continue;
+        if (random_() % static_cast<uint32_t>(full.oneIn) != 0) continue;
+        ++hits_;
+        const int64_t within = std::max<int64_t>(0, size - position);
+        return within + static_cast<int64_t>(random_() % static_cast<uint64_t>(n - within));
+    }
+    return n;
+}
+
 bool FaultyFileSystem::Survives() {
     if (crashed_) return false;
     if (crashAfter_ == 0) {
@@ -70,6 +104,8 @@ std::optional<FaultyFileSystem::Fault> FaultyFileSystem::Trigger(Op op, const st
         if (!fired) fired = *it;
         it = faults_.erase(it);
     }
+    if (!fired && RandomHit(op, path, otherPath)) fired = Fault{op, {}, 0, -1, kInjectedError};
+    if (fired) ++hits_;
     return fired;
 }
 
@@ -122,9 +158,13 @@ int64_t FaultyFileSystem::Write(Handle h, const void* buffer, int64_t n) {
         allowed = std::min(allowed, fault->keepBytes);
     }
     if (diskRoom_ >= 0) {
+        if (diskRoom_ < n) ++hits_;
         if (diskRoom_ == 0 && n > 0) return -1;
         allowed = std::min(allowed, diskRoom_);
     }
+    const int64_t room = RandomRoom(h, PathOf(h), allowed);
+    if (room == 0 && allowed > 0) return -1;
+    allowed = room;
     int64_t written = disk_.Write(h, buffer, allowed);
     if (written > 0 && diskRoom_ >= 0) diskRoom_ -= written;
     return written;

@@ -1,21 +1,24 @@
 #pragma once
 // A file system for tests that passes every call on to another one and injects faults into
 // chosen calls: a failed open (with a chosen error), write, truncate, flush, rename, replace or
-// delete, a short write, a full disk, and a crash after which nothing more reaches the disk. A
-// read, write, positioning or length that fails with ESTALE gives kStale, as a handle whose file
-// another client of a network file system replaced does.
+// delete, a short write, a full disk, and a crash after which nothing more reaches the disk;
+// or into calls drawn at random, at a given rate. A read, write, positioning or length that
+// fails with ESTALE gives kStale, as a handle whose file another client of a network file
+// system replaced does.
 //
 //     PosixFileSystem disk;
 //     FaultyFileSystem fs(disk);
 //     fs.FailNext(FaultyFileSystem::Op::Open, "Temp");  // the next open of a Temp file fails
 //     fs.CrashAfter(3);                                   // three more calls, then the "crash"
+//     fs.FailAtRandom(FaultyFileSystem::Op::Read, 500, seed, ".MQT");  // one read in 500 fails
 //
-// Armed faults wait for their call and are used up by it. Not thread-safe.
+// Armed faults wait for their call and are used up by it; random ones stay. Not thread-safe.
 
 #include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -55,6 +58,19 @@ public:
     void CrashAfter(int ops);
     bool Crashed() const { return crashed_; }
 
+    // From now on every call of `op` whose path contains `pathPart` fails with the chance 1 in
+    // `oneIn`, drawn from `seed`, as an armed fault fails it (a read: -1, as from a failing
+    // device). Calls that an armed fault hits first do not count.
+    void FailAtRandom(Op op, int oneIn, uint32_t seed, const std::string& pathPart = "");
+    // From now on a write whose path contains `pathPart` and that reaches beyond the file's end
+    // finds the disk full with the chance 1 in `oneIn`, drawn from `seed`: it writes what lies
+    // within the file's present length and a random part of the rest, and gives that count, or
+    // -1 when that is nothing. A write within the file needs no room and is never cut.
+    void DiskFullAtRandom(int oneIn, uint32_t seed, const std::string& pathPart = "");
+    // How many calls an injected fault has hit so far: an armed one, a random one, the full
+    // disk (the calls that fail after the crash do not count).
+    int64_t Hits() const { return hits_; }
+
     Handle Open(const std::string& path, OpenMode mode) override;
     // Counts as an Open of `prefix`.
     Handle CreateTemporary(const std::string& prefix, std::string& createdPath) override;
@@ -87,6 +103,12 @@ private:
         int error;          // the error of a failed open, replace, read, write, positioning or length
     };
 
+    struct RandomFault {
+        Op op;
+        std::string pathPart;
+        int oneIn;
+    };
+
     struct Hook {
         Op op;
         std::string pathPart;
@@ -104,6 +126,11 @@ private:
     // 0 when a call of `op` that gives a number passes; otherwise what it fails with (-1, or
     // kStale).
     int64_t CountFault(Op op, Handle h);
+    // Whether a random fault of `op` on this path hits the call.
+    bool RandomHit(Op op, const std::string& path, const std::string& otherPath);
+    // How many of the `n` bytes a write at the handle's position may write when the disk is
+    // full at random; `n` when it is not.
+    int64_t RandomRoom(Handle h, const std::string& path, int64_t n);
     // The call survives the crash and no fault of `op` hits it.
     bool Passes(Op op, const std::string& path, const std::string& otherPath = {});
     // 0 when an open of `path` passes; otherwise the error it fails with.
@@ -112,11 +139,15 @@ private:
 
     FileSystem& disk_;
     std::vector<Fault> faults_;
+    std::vector<RandomFault> randomFaults_;
+    std::vector<RandomFault> randomFull_;
+    std::mt19937 random_;
     std::vector<Hook> hooks_;
     std::unordered_map<Handle, std::string> paths_;
     int64_t diskRoom_ = -1;  // -1: unlimited
     int crashAfter_ = -1;    // -1: no crash armed
     bool crashed_ = false;
+    int64_t hits_ = 0;
 };
 
 }  // namespace platform::files

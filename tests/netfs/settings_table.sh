@@ -5,7 +5,8 @@
 #
 #   tests/netfs/settings_table.sh STRESS_PROGRAM [SECONDS] [ROW...]
 #
-# ROW picks rows by their number (1 to 13); all of them when none is given. Each row's whole
+# ROW picks rows by their number (1 to 13); all of them when none is given. The stress run's
+# switches come from STRESS_SWITCHES (none when unset: the plain operations). Each row's whole
 # output goes to netfs-row<N>.log in the current directory, the run's journals and data files
 # to netfs-row<N>/.
 set -uo pipefail
@@ -60,28 +61,31 @@ row_settings() {
   esac
 }
 
+read -r -a switches <<<"${STRESS_SWITCHES:-}"
 rows=("$@")
 [ ${#rows[@]} -gt 0 ] || rows=(1 2 3 4 5 6 7 8 9 10 11 12 13)
 echo "| volume and mount | operations | confirmed | lost | torn | duplicated | wrong | other |"
 echo "|---|---|---|---|---|---|---|---|"
 for row in "${rows[@]}"; do
   mapfile -t settings < <(row_settings "$row")
-  dirs=(--dir @MOUNT1@/run --dir @MOUNT2@/run)
-  [ "$row" = 1 ] && dirs=(--dir @MOUNT1@/run)
+  dirs=(--dir @MOUNT1@/data --dir @MOUNT2@/data)
+  [ "$row" = 1 ] && dirs=(--dir @MOUNT1@/data)
   log="netfs-row$row.log"
   kept="$PWD/netfs-row$row"
   rm -rf "$kept"
+  mkdir -p "$kept"
+  # The journals stay on the local disk; the data files are copied there at the end.
   bash "$here/gluster.sh" "${settings[@]}" --time-limit $((seconds * 10 + 120)) -- \
-    bash -c '"$0" "$@"; status=$?; cp -r @MOUNT1@/run '"'$kept'"'; exit $status' \
-    "$stress" run @MOUNT1@/run 4 "$seconds" "${dirs[@]}" >"$log" 2>&1
+    bash -c '"$0" "$@"; status=$?; cp -r @MOUNT1@/data '"'$kept'"'; exit $status' \
+    "$stress" run "$kept/run" 4 "$seconds" "${dirs[@]}" "${switches[@]}" >"$log" 2>&1
   status=$?
   figures=$(grep -m1 '^operations' "$log")
   faults=$(grep -m1 '^lost' "$log")
-  ops=$(sed -n 's/^operations \([0-9]*\),.*/\1/p' <<<"$figures")
-  confirmed=$(sed -n 's/.*, confirmed \([0-9]*\),.*/\1/p' <<<"$figures")
+  ops=$(sed -n 's/^operations \([0-9]*\):.*/\1/p' <<<"$figures")
+  confirmed=$(sed -n 's/.*: ok \([0-9]*\),.*/\1/p' <<<"$figures")
   num() { sed -n "s/.*$1 \([0-9]*\).*/\1/p" <<<"$faults"; }
   other=""
-  for what in unconfirmed "locked files" "stuck scripts"; do
+  for what in stale resurrected unconfirmed; do
     n=$(num "$what")
     [ -n "$n" ] && [ "$n" != 0 ] && other="$other $what $n,"
   done

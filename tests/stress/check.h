@@ -1,45 +1,66 @@
 #pragma once
-// The check after a stress run: the data files against the journals of the workstations.
+// The check after a stress run: the data files against what the journals say they must hold
+// (model.h). Each figure counts entries (or files) with that fault:
 //
-// - Every record is whole: the file's length is a multiple of the record length and every
-//   record ends in "@".
-// - Every entry a workstation saw confirmed (added, copied or moved there, and not confirmed
-//   deleted or moved away) is in its category exactly once, with the customer of its last
-//   confirmed edit and the status of its last confirmed step (edits and steps are ordered by
-//   the time their record lock was held).
-// - Nothing is there that no workstation confirmed, except what the one operation a killed
-//   workstation had begun may have left.
-// - No lock is held on a data file while the surviving workstations wait idle.
+//   lost         an entry shown done is not there, or a marker of a note edit shown done is
+//                missing from its note and no other workstation ever saw it there
+//   torn         a record without its end mark, or a file whose length is no whole number of
+//                records
+//   duplicated   an entry is there twice, or there besides where it must be (a refused move
+//                that left its copy)
+//   stale        a write over a newer version from an older one: a field holding a value it
+//                held before its latest write shown done, a note missing a marker another
+//                workstation had seen in it, markers of one workstation out of their order, or
+//                a marker back that an edit had cut off
+//   resurrected  an entry that was gone for good (deleted, moved away, or in a category
+//                removed since) is there again
+//   wrong        content that no write shown done or in doubt gave: a value or marker of
+//                another entry or of a refused edit, a marker twice, a note line that is no
+//                marker, an entry without an article
+//   unconfirmed  an entry nobody was shown as done (a failed add whose record is there)
+//   dropped      operations on a shown entry that did nothing without a message (a fault
+//                with --dropped)
+//   leftovers    with --crash: what the killed workstation's delete left (its temporary file,
+//                its marked record) still there after a later delete in that category
+//   stale lists  in a pause of every workstation, after a timer tick, an entry list that does
+//                not show its file (a reload missed, a change elsewhere hidden)
+//   locked       data files with a lock held while every workstation waits idle
+//   stuck        scripts the program went apart from
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model.h"
+#include "switches.h"
+
 namespace quillox::stress {
 
-struct TBefund {
-    int operationen = 0;  // operations begun
-    int bestaetigt = 0;   // operations confirmed
-    int eintraege = 0;    // confirmed entries that should be there
-    int verloren = 0;     // ... and are missing
-    int zerrissen = 0;    // torn records
-    int doppelt = 0;      // entries there more than once
-    int falsch = 0;       // entries with another content than the last confirmed one
-    int fremd = 0;        // entries nobody confirmed
-    int gesperrt = 0;     // data files with a lock held while everybody was idle
-    int haenger = 0;      // scripts the program went apart from
-    std::vector<std::string> meldungen;
+struct TFindings {
+    TCounts counts;
+    int entries = 0;  // entries that must be there
+    int lost = 0;
+    int torn = 0;
+    int duplicated = 0;
+    int stale = 0;
+    int resurrected = 0;
+    int wrong = 0;
+    int unconfirmed = 0;
+    int leftovers = 0;
+    int staleLists = 0;
+    int locked = 0;
+    int stuck = 0;
+    std::vector<std::string> messages;
 
-    bool Gut() const {
-        return verloren == 0 && zerrissen == 0 && doppelt == 0 && falsch == 0 && fremd == 0 &&
-               gesperrt == 0 && haenger == 0;
-    }
+    bool Good(const TSwitches& switches) const;
 };
 
 // Whether any lock is held on the data files of the directory (tried without waiting).
-int GesperrteDateien(const std::string& dir, int kategorien);
+int LockedFiles(const std::string& dataDir);
 
-// Checks the data files of `kategorien` categories in `dir` against the journals of
-// `workstations` workstations; `getoetet` is the workstation killed in the middle (-1: none).
-TBefund Pruefe(const std::string& dir, int kategorien, int workstations, int getoetet);
+// Checks the data files in `dataDir` against the journals in `runDir`; `killed` is the
+// workstation killed in the middle, at `killedAt` (CLOCK_MONOTONIC).
+TFindings Check(const std::string& dataDir, const std::string& runDir, int workstations,
+                int killed, int64_t killedAt, const TSwitches& switches);
 
 }  // namespace quillox::stress

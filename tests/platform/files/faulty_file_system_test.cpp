@@ -1,6 +1,8 @@
 // Injected faults, and what a careful replacement of a data file keeps under them.
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "file_test_fixture.h"
 #include "platform/files/faulty_file_system.h"
@@ -108,6 +110,91 @@ TEST_F(FaultyFileSystemTest, WriteFaults) {
         fs.Close(h);
         EXPECT_EQ(ReadFile(path), c.fileAfter);
     }
+}
+
+// Every fault that hits a call counts, and only those.
+TEST_F(FaultyFileSystemTest, HitsCountTheCallsAFaultHit) {
+    struct {
+        const char* name;
+        Arm arm;
+        int64_t hits;
+    } const cases[] = {
+        {"none", [](auto&) {}, 0},
+        {"failed write", [](auto& fs) { fs.FailNext(Op::Write); }, 1},
+        {"short write", [](auto& fs) { fs.ShortWriteNext(3); }, 1},
+        {"full disk", [](auto& fs) { fs.DiskFullAfter(6); }, 2},
+        {"other path", [](auto& fs) { fs.FailNext(Op::Write, "Temp"); }, 0},
+        {"crash", [](auto& fs) { fs.CrashAfter(2); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FaultyFileSystem fs(fs_);
+        c.arm(fs);
+        Handle h = fs.Open(Path(c.name), OpenMode::WriteSharedCreate);
+        for (const char* bytes : {"aaaa", "bbbb", "cccc"}) fs.Write(h, bytes, 4);
+        fs.Close(h);
+        EXPECT_EQ(fs.Hits(), c.hits);
+    }
+}
+
+// Reads of the chosen files fail at about the rate asked for, the same ones for the same
+// seed; other files and other calls are never hit.
+TEST_F(FaultyFileSystemTest, RandomFaultsHitTheirShareOfTheMatchingCalls) {
+    WriteFile(Path("MQQ0.MQT"), "abcd");
+    WriteFile(Path("MQQLOX.INI"), "abcd");
+    auto failures = [&](uint32_t seed) {
+        FaultyFileSystem fs(fs_);
+        fs.FailAtRandom(Op::Read, 4, seed, ".MQT");
+        Handle data = fs.Open(Path("MQQ0.MQT"), OpenMode::ReadShared);
+        Handle ini = fs.Open(Path("MQQLOX.INI"), OpenMode::ReadShared);
+        std::string failed;
+        char byte = 0;
+        for (int i = 0; i < 4000; ++i) {
+            EXPECT_EQ(fs.Seek(data, 0, Origin::Begin), 0);
+            EXPECT_EQ(fs.Read(ini, &byte, 1), 1);
+            EXPECT_EQ(fs.Seek(ini, 0, Origin::Begin), 0);
+            failed += fs.Read(data, &byte, 1) < 0 ? 'x' : '.';
+        }
+        EXPECT_EQ(fs.Hits(), std::count(failed.begin(), failed.end(), 'x'));
+        fs.Close(data);
+        fs.Close(ini);
+        return failed;
+    };
+    const std::string first = failures(7);
+    EXPECT_NEAR(std::count(first.begin(), first.end(), 'x'), 1000, 150);
+    EXPECT_EQ(failures(7), first);
+    EXPECT_NE(failures(8), first);
+}
+
+// A full disk cuts only what needs new room: a write within the file is whole, one beyond
+// its end keeps what lies within and a random part of the rest, or fails when that is none.
+TEST_F(FaultyFileSystemTest, ARandomFullDiskCutsOnlyWhatReachesBeyondTheEnd) {
+    const std::string path = Path("MQQ0.MQT");
+    int cutToNothing = 0;
+    for (uint32_t seed = 0; seed < 50; ++seed) {
+        SCOPED_TRACE(seed);
+        WriteFile(path, std::string(10, 'o'));
+        FaultyFileSystem fs(fs_);
+        fs.DiskFullAtRandom(1, seed, ".MQT");
+        Handle h = fs.Open(path, OpenMode::WriteSharedCreate);
+        EXPECT_EQ(fs.Write(h, "aaaaaa", 6), 6);
+        // Four bytes lie within the file.
+        const int64_t second = fs.Write(h, "bbbbbbbb", 8);
+        EXPECT_GE(second, 4);
+        EXPECT_LT(second, 8);
+        // At the end nothing lies within.
+        const int64_t third = fs.Write(h, "cccccccc", 8);
+        EXPECT_NE(third, 0);
+        EXPECT_LT(third, 8);
+        if (third < 0) ++cutToNothing;
+        fs.Close(h);
+        EXPECT_EQ(fs.Hits(), 2);
+        const auto bs = static_cast<size_t>(second);
+        const auto cs = static_cast<size_t>(std::max<int64_t>(third, 0));
+        EXPECT_EQ(ReadFile(path), "aaaaaa" + std::string(bs, 'b') + std::string(cs, 'c'));
+    }
+    EXPECT_GT(cutToNothing, 0);
+    EXPECT_LT(cutToNothing, 50);
 }
 
 TEST_F(FaultyFileSystemTest, FailedNameOperationsLeaveTheFilesAlone) {
