@@ -108,6 +108,17 @@ public:
         }
     }
 
+    // A move that failed left its entry at one of its two places, not at both.
+    void FailedMoves() {
+        for (const auto& [source, target] : m_.failedMoves) {
+            if (!Final(source.first) || !Final(target.first)) continue;
+            if (found_.count(source) && found_.count(target)) {
+                Fault(f_.duplicated, "a failed move left it at both places: " + Show(source) +
+                                         ", " + Show(target));
+            }
+        }
+    }
+
     void Unexpected() {
         for (const auto& [key, records] : found_) {
             auto it = m_.entries.find(key);
@@ -289,6 +300,7 @@ TFindings Check(const std::string& dataDir, const std::string& runDir, int works
     checker.ReadFiles(dataDir);
     checker.Expected();
     checker.Unexpected();
+    checker.FailedMoves();
     if (switches.crash) checker.Leftovers(dataDir, killedAt);
     return findings;
 }

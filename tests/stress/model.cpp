@@ -233,6 +233,7 @@ private:
             MayCreate(target, start, o.base);
         }
         if (move && end == TEnd::MayHave) Remove(source, TEnd::MayHave);
+        if (move && kind == "failed" && strictMoves_) m_.failedMoves.push_back({source, target});
         if (move) Compacted(o.cat, t, end);
     }
 

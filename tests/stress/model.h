@@ -90,6 +90,9 @@ struct TModel {
     std::map<TPlace, std::pair<int64_t, int64_t>> removals;
     std::map<int, int64_t> lastCompaction;  // category: the start of its last delete shown done
     std::map<int, int64_t> lastMarkLeft;    // ... of its last one that may have left its mark
+    // Moves that ended with an error box, with --moves: the entry may stand at either place
+    // afterwards, never at both (a move is done whole or not at all).
+    std::vector<std::pair<TKey, TKey>> failedMoves;
     TCounts counts;
     std::vector<std::string> stuck;
     std::vector<std::string> staleLists;  // lists that did not show their files
