@@ -42,17 +42,32 @@ void THaupt::FileUPD() {
     const int n = TabSet1->TabIndex();
     const bool gezeigt = U.Datenbank.Category() == n;
     U.Datenbank.SetFile(n, DataFileName(U.ProgPfad, n), TempFileName(U.ProgPfad, n));
-    TReadPass lesung = U.Datenbank.Load(U.LoadWait);
-    // A delete elsewhere still holds the file: the list of the category stays as it is, and
-    // the next check loads it again. A category is never shown empty for that.
-    if (lesung.Busy() && gezeigt) return;
+    // A read that fails on the way (a passing fault of the device or the share) is tried once
+    // more at once; when that fails too, the list shows what could be read, and the next check
+    // loads it again.
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        TReadPass lesung = U.Datenbank.Load(U.LoadWait);
+        // A delete elsewhere still holds the file: the list of the category stays as it is,
+        // and the next check loads it again. A category is never shown empty for that.
+        if (lesung.Busy() && gezeigt && versuch == 0) return;
+        if (lesung.Busy() && versuch > 0) break;
+        if (ListeLaden(lesung, E.BestellListe[n])) break;
+        U.Datenbank.ReloadDue();
+    }
 
+    EditorenLeeren();
+    U.GezeigterSatz = {};
+    RadioGroup1->SetItemIndex(0);
+    U.EditorEventsOn = true;
+}
+
+// The list anew from a pass over the data file; false when a read failed on the way.
+bool THaupt::ListeLaden(TReadPass& lesung, bool bestell) {
     U.LastShownIndex = -1;
     U.EditorEventsOn = false;
     ListBox1->BeginUpdate();
     ListBox1->Clear();
     Memo1->Clear();
-    const bool bestell = E.BestellListe[n];
     // Only the heads are used; a file that was not opened has no records, so the list stays
     // empty. The list takes room for the records the file holds now, and each line is built in
     // its place.
@@ -67,14 +82,7 @@ void THaupt::FileUPD() {
                                [&](std::span<char> zeile) { ListZeile(felder, bestell, zeile); });
     }
     ListBox1->EndUpdate();
-    // A read failed on the way: the list shows what could be read, and the next check loads it
-    // again.
-    if (lesung.Failed()) U.Datenbank.ReloadDue();
-
-    EditorenLeeren();
-    U.GezeigterSatz = {};
-    RadioGroup1->SetItemIndex(0);
-    U.EditorEventsOn = true;
+    return !lesung.Failed();
 }
 
 void THaupt::EditorenLeeren() {

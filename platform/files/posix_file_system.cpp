@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/files/ofd_lock.h"
 #include "platform/files/posix_file_kind.h"
@@ -170,7 +172,20 @@ Handle PosixFileSystem::CreateTemporary(const std::string& prefix, std::string& 
     return -EEXIST;
 }
 
+void PosixFileSystem::DelayShareLocks(int oneIn, int ms, uint32_t seed) {
+    delayOneIn_ = oneIn;
+    delayMs_ = ms;
+    delaySeed_ = seed;
+}
+
 Handle PosixFileSystem::Register(int fd, OpenMode mode) {
+    if (delayOneIn_ > 0) {
+        // A linear congruential step: the tests' draws repeat with their seed.
+        delaySeed_ = delaySeed_ * 1664525u + 1013904223u;
+        if ((delaySeed_ >> 16) % static_cast<uint32_t>(delayOneIn_) == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs_));
+        }
+    }
     LockKind kind = IsExclusive(mode) ? LockKind::Exclusive : LockKind::Shared;
     int error = 0;
     if (!TryLockRange(fd, kind, kShareSentinel, 1, &error)) {

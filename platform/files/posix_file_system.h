@@ -80,6 +80,12 @@ public:
     // another file under the replacement's name in the meantime).
     Replaced Replace(const std::string& replacement, const std::string& target) override;
 
+    // For tests of several workstations: from now on one open in `oneIn` (drawn from `seed`)
+    // waits `ms` milliseconds between opening the file and taking its share lock, as an open
+    // on a slow network file system may. A delete elsewhere can replace the file in that
+    // moment, so that the open holds a file its name no longer names.
+    void DelayShareLocks(int oneIn, int ms, uint32_t seed);
+
 private:
     std::optional<OpenMode> ModeOf(Handle h) const;
     // Takes the sentinel for `mode` and enters the handle into the mode table; closes the
@@ -88,6 +94,9 @@ private:
 
     mutable std::mutex mutex_;  // guards modes_; a lock wait in one thread, unlock in another
     std::unordered_map<Handle, OpenMode> modes_;
+    int delayOneIn_ = 0;
+    int delayMs_ = 0;
+    uint32_t delaySeed_ = 0;
 };
 
 }  // namespace platform::files

@@ -241,15 +241,28 @@ TEST_F(WorkstationFaultsTest, ALoadWaitsForADeleteElsewhereAndNeverShowsTheCateg
     EXPECT_EQ(Haupt().Memo1->Text(), "") << "no entry, no keys";
 }
 
-// Two failed reads in a row, as on a failing share: the list cannot be brought to the file's
-// end before an add. The add is refused and nothing is written over another record.
+// A read that fails once while the list loads (a passing fault of the device or the share) is
+// tried again at once: the list shows the whole file, also the entry just added.
+TEST_F(WorkstationFaultsTest, ALoadWhoseReadFailsOnceShowsTheWholeFile) {
+    onFaultyDisk = true;
+    StartOn(true, Eintraege(3));
+    WriteFile(kData, Eintraege(4));
+    faults.FailNext(Op::Read, kData, 1);
+    user->advance(60000);
+    EXPECT_EQ(List().Items().Count(), 4);
+    EXPECT_TRUE(backend.Boxes().empty());
+}
+
+// Failed reads in a row, as on a failing share: the list cannot be brought to the file's end
+// before an add. The add is refused and nothing is written over another record.
 TEST_F(WorkstationFaultsTest, AnAddWhoseListCannotBeLoadedWritesNothing) {
     onFaultyDisk = true;
     StartOn(true, Eintraege(3));
     StartB();
     Add(*userB, "Fremd");
-    faults.FailNext(Op::Read, kData, 1);
-    faults.FailNext(Op::Read, kData, 2);
+    // Each load tries twice, and the add loads twice: before it counts, and again when the
+    // count and the list differ.
+    for (int nth = 1; nth <= 4; ++nth) faults.FailNext(Op::Read, kData, nth);
     user->answerNext(TMsgResult::Ok);
 
     Add(*user, "Zange");

@@ -48,6 +48,8 @@ constexpr TKind kKinds[] = {
 // in this many.
 constexpr int kFullDiskOneIn = 40;
 constexpr int kFailedReadOneIn = 300;
+constexpr int kSlowOpenOneIn = 20;
+constexpr int kSlowOpenMs = 30;
 constexpr int64_t kAutoUPDZeit = 60000;
 // How long a workstation waits for the run to let it end, in seconds.
 constexpr int kPatience = 120;
@@ -65,6 +67,9 @@ int TStation::Run() {
             files_.DiskFullAtRandom(kFullDiskOneIn, plan_.seed + 1, files);
         }
         files_.FailAtRandom(Op::Read, kFailedReadOneIn, plan_.seed + 2, ".MQT");
+        // Now and then an open is as slow as on a network share, so that another workstation's
+        // whole delete may fall between the open and its share lock.
+        disk_.DelayShareLocks(kSlowOpenOneIn, kSlowOpenMs, plan_.seed + 3);
     }
     program_ = std::make_unique<TProgram>(TProgramEnvironment{
         backend_, files_, clock_, printer_, plan_.dataDir + "/", {}});

@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "file_test_fixture.h"
 
@@ -127,6 +130,29 @@ TEST_F(PosixTemporaryTest, AnExclusiveWriterReadsWritesAndKeepsOthersOut) {
     EXPECT_EQ(fs_.Size(h), 10);
     fs_.Close(h);
     EXPECT_EQ(fs_.Size(h), -1);
+}
+
+// The tests' slow open: the moment between opening a file and taking its share lock, in which
+// a delete elsewhere can replace the file, so that the open holds a file its name no longer
+// names (which the program's data-file object detects by NamesOpenFile).
+TEST_F(PosixOpenDirectoryTest, ADelayedShareLockLetsAReplacementFallBetweenOpenAndLock) {
+    const std::string path = Path("MQQ0.MQT");
+    WriteFile(path, "old");
+    fs_.DelayShareLocks(1, 300, 7);
+    std::thread replacement([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        WriteFile(Path("copy"), "new");
+        std::filesystem::rename(Path("copy"), path);
+    });
+    const Handle h = fs_.Open(path, OpenMode::ReadShared);
+    replacement.join();
+    ASSERT_GE(h, 0);
+    EXPECT_FALSE(fs_.NamesOpenFile(path, h));
+    fs_.Close(h);
+    fs_.DelayShareLocks(0, 0, 0);
+    const Handle again = fs_.Open(path, OpenMode::ReadShared);
+    EXPECT_TRUE(fs_.NamesOpenFile(path, again));
+    fs_.Close(again);
 }
 
 }  // namespace
