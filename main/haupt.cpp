@@ -5,7 +5,8 @@
 namespace quillox {
 
 THaupt::THaupt(TProgram& program)
-    : TWindow(program, program.Application, "Haupt", "THaupt"),
+    : TWindow(program.Application, "Haupt", "THaupt"),
+      P(program),
       U(program.HauptUnit),
       E(program.SetupUnit.Einstellungen) {}
 

@@ -216,6 +216,7 @@ private:
     // Copy or move through the category chooser with this caption.
     void KopierenMitAuswahl(TObject* sender, const std::string& caption, bool verschieben);
 
+    TProgram& P;
     THauptUnit& U;
     TEinstellungen& E;
 };

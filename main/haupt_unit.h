@@ -10,12 +10,13 @@
 #include "platform/files/file_system.h"
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 
 struct THauptUnit {
     // The longest wait of a lock request, in milliseconds.
-    static constexpr int LockZeit = 1000;
+    static constexpr int LockZeit = TWindowContext::LockZeit;
     // The longest wait of a list load or a scan for a delete elsewhere that holds the file
     // (the wait box shows after LockZeit); a compaction of a million entries takes seconds.
     int LoadWait = 30000;

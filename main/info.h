@@ -11,7 +11,7 @@ namespace quillox {
 
 class TInfo : public TWindow {
 public:
-    TInfo(TProgram& program, platform::forms::TApplication& app);
+    explicit TInfo(platform::forms::TApplication& app);
     void Publish(platform::forms::TPublished& p) override;
 
     void InfoFenstScan(platform::forms::TObject* sender, uint32_t& keyCode);

@@ -1,7 +1,8 @@
 #pragma once
 // The program instance: the application object with the ten windows, the program-wide state
-// of every window unit, the class registry of the layouts and the printer object. A test
-// builds a fresh program in a fresh directory.
+// of every window unit, the class registry of the layouts and the printer object. It is the
+// one place that knows every window: it creates them and hands each what it works with. A
+// test builds a fresh program in a fresh directory.
 
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "reports/sel_fenst_unit.h"
 #include "reports/su_fenst_unit.h"
 #include "settings/setup_unit.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 
@@ -56,6 +58,8 @@ public:
     TTabFenstUnit TabFenstUnit;
     TSelFenstUnit SelFenstUnit;
     TSuFenstUnit SuFenstUnit;
+    // What the windows of the settings dialog and of the reports take from the program.
+    TWindowContext Context;
 
     // The form variables, in the order in which the windows are created.
     TInfoDial* InfoDial = nullptr;

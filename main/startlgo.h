@@ -7,8 +7,8 @@ namespace quillox {
 
 class TStartLgo : public TWindow {
 public:
-    TStartLgo(TProgram& program, platform::forms::TApplication& app)
-        : TWindow(program, app, "StartLgo", "TStartLgo") {}
+    explicit TStartLgo(platform::forms::TApplication& app)
+        : TWindow(app, "StartLgo", "TStartLgo") {}
 };
 
 }  // namespace quillox

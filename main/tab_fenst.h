@@ -13,7 +13,7 @@ struct TTabFenstUnit;
 
 class TTabFenst : public TWindow {
 public:
-    TTabFenst(TProgram& program, platform::forms::TApplication& app);
+    TTabFenst(platform::forms::TApplication& app, TTabFenstUnit& unit);
     void Publish(platform::forms::TPublished& p) override;
 
     platform::forms::TListBox* ListBox1 = nullptr;

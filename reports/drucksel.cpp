@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "main/program.h"
+#include "platform/printer/printer.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 
 using namespace platform::forms;
 
-TDrucksel::TDrucksel(TProgram& program, TApplication& app)
-    : TWindow(program, app, "Drucksel", "TDrucksel") {}
+TDrucksel::TDrucksel(TWindowContext& context)
+    : TWindow(context.Application, "Drucksel", "TDrucksel"), P(context) {}
 
 void TDrucksel::Publish(TPublished& p) {
     p.Field("Printerlist", Printerlist);

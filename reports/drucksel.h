@@ -9,9 +9,11 @@
 
 namespace quillox {
 
+struct TWindowContext;
+
 class TDrucksel : public TWindow {
 public:
-    TDrucksel(TProgram& program, platform::forms::TApplication& app);
+    explicit TDrucksel(TWindowContext& context);
     void Publish(platform::forms::TPublished& p) override;
 
     platform::forms::TComboBox* Printerlist = nullptr;
@@ -24,6 +26,9 @@ public:
     void DruckerSysOptions(platform::forms::TObject* sender);
     void DruckerSelect(platform::forms::TObject* sender, int index);
     void DruckerListShow(platform::forms::TObject* sender);
+
+private:
+    TWindowContext& P;
 };
 
 }  // namespace quillox

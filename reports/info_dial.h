@@ -10,8 +10,7 @@ namespace quillox {
 
 class TInfoDial : public TWindow {
 public:
-    TInfoDial(TProgram& program, platform::forms::TApplication& app)
-        : TWindow(program, app, "InfoDial", "TInfoDial") {}
+    explicit TInfoDial(platform::forms::TApplication& app) : TWindow(app, "InfoDial", "TInfoDial") {}
     void Publish(platform::forms::TPublished& p) override;
 
     platform::forms::TImage* Image1 = nullptr;

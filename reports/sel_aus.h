@@ -13,8 +13,7 @@ namespace quillox {
 
 class TSelAus : public TWindow {
 public:
-    TSelAus(TProgram& program, platform::forms::TApplication& app)
-        : TWindow(program, app, "SelAus", "TSelAus") {}
+    explicit TSelAus(platform::forms::TApplication& app) : TWindow(app, "SelAus", "TSelAus") {}
     void Publish(platform::forms::TPublished& p) override;
 
     platform::forms::TMemo* Memo1 = nullptr;  // the report

@@ -14,11 +14,15 @@
 
 namespace quillox {
 
+class TInfoDial;
+class TSelAus;
 struct TSelFenstUnit;
+struct TWindowContext;
 
 class TSelFenst : public TWindow {
 public:
-    TSelFenst(TProgram& program, platform::forms::TApplication& app);
+    // The wait box and the report window are the ones the selection shows.
+    TSelFenst(TWindowContext& context, TSelFenstUnit& unit, TInfoDial& infoDial, TSelAus& selAus);
     void Publish(platform::forms::TPublished& p) override;
 
     platform::forms::TRadioGroup* RadioGroup1 = nullptr;  // the scope
@@ -47,7 +51,10 @@ private:
     // Scans one category's data file; a file that cannot be opened has no records.
     void ScanKategorie(int c);
 
+    TWindowContext& P;
     TSelFenstUnit& U;
+    TInfoDial& InfoDial;
+    TSelAus& SelAus;
 };
 
 }  // namespace quillox

@@ -17,6 +17,7 @@
 namespace quillox {
 
 struct TSuFenstUnit;
+struct TWindowContext;
 
 class TSuFenst : public TWindow {
 public:
@@ -25,7 +26,7 @@ public:
     static constexpr int kNurEintrag = 1;
     static constexpr int kNurNotizen = 2;
 
-    TSuFenst(TProgram& program, platform::forms::TApplication& app);
+    TSuFenst(TWindowContext& context, TSuFenstUnit& unit);
     void Publish(platform::forms::TPublished& p) override;
 
     platform::forms::TEdit* Edit1 = nullptr;              // the search term
@@ -52,6 +53,7 @@ private:
     // Closes the category file that a scan left open after its hit.
     void SuDateiZu();
 
+    TWindowContext& P;
     TSuFenstUnit& U;
     TReadPass SuDatei;  // the pass over the category file open in the scan
 };

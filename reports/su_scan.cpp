@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "main/haupt_unit.h"
-#include "main/program.h"
 #include "platform/nls/upper.h"
 #include "reports/su_fenst.h"
+#include "reports/su_fenst_unit.h"
 #include "reports/su_text.h"
 #include "shared/dateinamen.h"
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 
@@ -94,9 +94,8 @@ void TSuFenst::Suchen(TObject*) {
 // A missing or unreadable file is an empty category; the end of the file or a failed read
 // ends the category.
 bool TSuFenst::KategorieTreffer() {
-    SuDatei = ReadDataFile(P.Environment.files, DataFileName(P.HauptUnit.ProgPfad, U.SuAktTab),
-                            U.SuEintragIndex + 1, THauptUnit::LockZeit,
-                            P.HauptUnit.LoadWait);
+    SuDatei = ReadDataFile(P.Files, DataFileName(P.ProgPfad, U.SuAktTab), U.SuEintragIndex + 1,
+                           TWindowContext::LockZeit, P.LoadWait);
     if (!SuDatei.IsOpen()) return false;
     for (;;) {
         ++U.SuEintragIndex;

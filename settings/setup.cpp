@@ -6,21 +6,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "main/program.h"
+#include "platform/forms/application.h"
 #include "platform/nls/cp850_literal.h"
 #include "settings/setup_unit.h"
 #include "shared/boxes.h"
 #include "shared/einstellungen.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 
 using namespace platform::forms;
 using namespace platform::nls::literals;
 
-TSetup::TSetup(TProgram& program, TApplication& app)
-    : TWindow(program, app, "Setup", "TSetup"),
-      U(program.SetupUnit),
-      E(program.SetupUnit.Einstellungen) {}
+TSetup::TSetup(TWindowContext& context, TSetupUnit& unit)
+    : TWindow(context.Application, "Setup", "TSetup"),
+      P(context),
+      U(unit),
+      E(unit.Einstellungen) {}
 
 void TSetup::Publish(TPublished& p) {
     p.Field("TabbedNotebook1", TabbedNotebook1);

@@ -19,10 +19,11 @@ namespace quillox {
 
 struct TSetupUnit;
 struct TEinstellungen;
+struct TWindowContext;
 
 class TSetup : public TWindow {
 public:
-    TSetup(TProgram& program, platform::forms::TApplication& app);
+    TSetup(TWindowContext& context, TSetupUnit& unit);
     void Publish(platform::forms::TPublished& p) override;
 
     platform::forms::TTabbedNotebook* TabbedNotebook1 = nullptr;
@@ -101,6 +102,7 @@ private:
                       const std::string& s1, const std::string& s2, const std::string& s3,
                       const std::string& s4);
 
+    TWindowContext& P;
     TSetupUnit& U;
     TEinstellungen& E;
 };
