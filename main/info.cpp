@@ -9,6 +9,7 @@ using namespace platform::forms;
 TInfo::TInfo(TApplication& app) : TWindow(app, "Info", "TInfo") {}
 
 void TInfo::Publish(TPublished& p) {
+    PublishComponents(p);
     p.Handler("InfoFenstScan", this, &TInfo::InfoFenstScan);
     p.Handler("InfoZumachen", this, &TInfo::InfoZumachen);
 }

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
+#include "generated/main/info_components.h"
 #include "shared/window.h"
 
 namespace quillox {
 
-class TInfo : public TWindow {
+class TInfo : public TWindow, public TInfoComponents {
 public:
     explicit TInfo(platform::forms::TApplication& app);
     void Publish(platform::forms::TPublished& p) override;

@@ -11,7 +11,7 @@ TTabFenst::TTabFenst(TApplication& app, TTabFenstUnit& unit)
     : TWindow(app, "TabFenst", "TTabFenst"), U(unit) {}
 
 void TTabFenst::Publish(TPublished& p) {
-    p.Field("ListBox1", ListBox1);
+    PublishComponents(p);
     p.Handler("TabfenstScan", this, &TTabFenst::TabfenstScan);
     p.Handler("TabfensterClose", this, &TTabFenst::TabfensterClose);
     p.Handler("ListboxSelect", this, &TTabFenst::ListboxSelect);

@@ -14,10 +14,7 @@ TDrucksel::TDrucksel(TWindowContext& context)
     : TWindow(context.Application, "Drucksel", "TDrucksel"), P(context) {}
 
 void TDrucksel::Publish(TPublished& p) {
-    p.Field("Printerlist", Printerlist);
-    p.Field("ExplorerButton1", ExplorerButton1);
-    p.Field("ExplorerButton2", ExplorerButton2);
-    p.Field("ExplorerButton3", ExplorerButton3);
+    PublishComponents(p);
     p.Handler("Druckstart", this, &TDrucksel::Druckstart);
     p.Handler("DruckSelzu", this, &TDrucksel::DruckSelzu);
     p.Handler("DruckerSysOptions", this, &TDrucksel::DruckerSysOptions);

@@ -3,23 +3,17 @@
 // printer of the program's printer object, opens the driver's job properties and prints a
 // fixed test page.
 
-#include "platform/forms/combo_box.h"
-#include "platform/forms/explorer_button.h"
+#include "generated/reports/drucksel_components.h"
 #include "shared/window.h"
 
 namespace quillox {
 
 struct TWindowContext;
 
-class TDrucksel : public TWindow {
+class TDrucksel : public TWindow, public TDruckselComponents {
 public:
     explicit TDrucksel(TWindowContext& context);
     void Publish(platform::forms::TPublished& p) override;
-
-    platform::forms::TComboBox* Printerlist = nullptr;
-    platform::forms::TExplorerButton* ExplorerButton1 = nullptr;  // "Drucken"
-    platform::forms::TExplorerButton* ExplorerButton2 = nullptr;  // "Abbruch"
-    platform::forms::TExplorerButton* ExplorerButton3 = nullptr;  // "Optionen"
 
     void Druckstart(platform::forms::TObject* sender);
     void DruckSelzu(platform::forms::TObject* sender);

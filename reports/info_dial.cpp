@@ -3,8 +3,7 @@
 namespace quillox {
 
 void TInfoDial::Publish(platform::forms::TPublished& p) {
-    p.Field("Image1", Image1);
-    p.Field("Label1", Label1);
+    PublishComponents(p);
 }
 
 }  // namespace quillox

@@ -30,15 +30,7 @@ TSelFenst::TSelFenst(TWindowContext& context, TSelFenstUnit& unit, TInfoDial& in
       SelAus(selAus) {}
 
 void TSelFenst::Publish(TPublished& p) {
-    p.Field("RadioGroup1", RadioGroup1);
-    p.Field("Label1", Label1);
-    p.Field("ComboBox1", ComboBox1);
-    p.Field("ComboBox2", ComboBox2);
-    p.Field("RadioGroup2", RadioGroup2);
-    p.Field("CheckBox1", CheckBox1);
-    p.Field("CheckBox2", CheckBox2);
-    p.Field("ExplorerButton1", ExplorerButton1);
-    p.Field("ExplorerButton2", ExplorerButton2);
+    PublishComponents(p);
     p.Handler("SelfenstScan", this, &TSelFenst::SelfenstScan);
     p.Handler("SelectChange", this, &TSelFenst::SelectChange);
     p.Handler("SelausShow", this, &TSelFenst::SelausShow);

@@ -19,12 +19,7 @@ TSuFenst::TSuFenst(TWindowContext& context, TSuFenstUnit& unit)
     : TWindow(context.Application, "SuFenst", "TSuFenst"), P(context), U(unit) {}
 
 void TSuFenst::Publish(TPublished& p) {
-    p.Field("Edit1", Edit1);
-    p.Field("RadioGroup1", RadioGroup1);
-    p.Field("ExplorerButton1", ExplorerButton1);
-    p.Field("ExplorerButton2", ExplorerButton2);
-    p.Field("Label1", Label1);
-    p.Field("ExplorerButton3", ExplorerButton3);
+    PublishComponents(p);
     p.Handler("Edit1Change", this, &TSuFenst::Edit1Change);
     p.Handler("WeiterSuStart", this, &TSuFenst::WeiterSuStart);
     p.Handler("Suchen", this, &TSuFenst::Suchen);
