@@ -98,8 +98,8 @@ void TProgram::CreateWindows() {
     SelFenst = Load(windows_, Registry,
                     std::make_unique<TSelFenst>(Context, SelFenstUnit, *InfoDial, *SelAus),
                     "selfenst.yaml");
-    SuFenst = Load(windows_, Registry, std::make_unique<TSuFenst>(Context, SuFenstUnit),
-                   "sufenst.yaml");
+    SuFenst =
+        Load(windows_, Registry, std::make_unique<TSuFenst>(Context, SuFenstUnit), "sufenst.yaml");
 }
 
 bool TProgram::Start() {

@@ -2,8 +2,6 @@
 
 namespace quillox {
 
-void TInfoDial::Publish(platform::forms::TPublished& p) {
-    PublishComponents(p);
-}
+void TInfoDial::Publish(platform::forms::TPublished& p) { PublishComponents(p); }
 
 }  // namespace quillox

@@ -9,9 +9,9 @@ namespace quillox {
 
 class TInfoDial : public TWindow, public TInfoDialComponents {
 public:
-    explicit TInfoDial(platform::forms::TApplication& app) : TWindow(app, "InfoDial", "TInfoDial") {}
+    explicit TInfoDial(platform::forms::TApplication& app)
+        : TWindow(app, "InfoDial", "TInfoDial") {}
     void Publish(platform::forms::TPublished& p) override;
-
 };
 
 }  // namespace quillox

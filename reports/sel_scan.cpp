@@ -66,8 +66,8 @@ void TSelFenst::Selektion() {
 }
 
 void TSelFenst::ScanKategorie(int c) {
-    TReadPass lesung = ReadDataFile(P.Files, DataFileName(P.ProgPfad, c), 0,
-                                   TWindowContext::LockZeit, P.LoadWait);
+    TReadPass lesung =
+        ReadDataFile(P.Files, DataFileName(P.ProgPfad, c), 0, TWindowContext::LockZeit, P.LoadWait);
     const bool bestell = U.SelEinstellungen.BestellListe[size_t(c)];
     while (lesung.Next()) {
         SatzLesen(lesung.Reader(), bestell, U.SelSatz);

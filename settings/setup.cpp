@@ -19,10 +19,7 @@ using namespace platform::forms;
 using namespace platform::nls::literals;
 
 TSetup::TSetup(TWindowContext& context, TSetupUnit& unit)
-    : TWindow(context.Application, "Setup", "TSetup"),
-      P(context),
-      U(unit),
-      E(unit.Einstellungen) {}
+    : TWindow(context.Application, "Setup", "TSetup"), P(context), U(unit), E(unit.Einstellungen) {}
 
 void TSetup::Publish(TPublished& p) {
     PublishComponents(p);

@@ -41,7 +41,8 @@ bool WriteIfChanged(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
     if (argc != 5) {
-        std::cerr << "usage: " << argv[0] << " <layout.yaml> <header.h> <namespace> <layout path>\n";
+        std::cerr << "usage: " << argv[0]
+                  << " <layout.yaml> <header.h> <namespace> <layout path>\n";
         return 2;
     }
     const std::string layoutFile = argv[1];

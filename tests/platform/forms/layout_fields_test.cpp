@@ -41,12 +41,13 @@ struct Expected {
 // Each piece stands in the header, in this order.
 const Expected kPieces[] = {
     {"the layout it comes from", "from resources/test.yaml"},
-    {"each header once, sorted", "#include \"platform/forms/edit.h\"\n"
-                                 "#include \"platform/forms/label.h\"\n"
-                                 "#include \"platform/forms/menu.h\"\n"
-                                 "#include \"platform/forms/panel.h\"\n"
-                                 "#include \"platform/forms/published.h\"\n"
-                                 "#include \"platform/forms/tabbed_notebook.h\"\n"},
+    {"each header once, sorted",
+     "#include \"platform/forms/edit.h\"\n"
+     "#include \"platform/forms/label.h\"\n"
+     "#include \"platform/forms/menu.h\"\n"
+     "#include \"platform/forms/panel.h\"\n"
+     "#include \"platform/forms/published.h\"\n"
+     "#include \"platform/forms/tabbed_notebook.h\"\n"},
     {"the namespace", "namespace quillox {"},
     {"the struct named after the window", "struct TProbeComponents {"},
     {"every component in file order, of its class, also those without a parent and those on a "
@@ -88,9 +89,10 @@ TEST(LayoutFields, AWindowWithoutComponentsPublishesNone) {
 
 TEST(LayoutFields, AClassTheClassLibraryDoesNotHaveStopsTheStepAtItsLine) {
     try {
-        Header("window: Probe\nclass: TProbe\ncomponents:\n"
-               "  - {name: Panel1, class: TPanel, parent: Probe}\n"
-               "  - {name: Gauge1, class: TGauge, parent: Panel1}\n");
+        Header(
+            "window: Probe\nclass: TProbe\ncomponents:\n"
+            "  - {name: Panel1, class: TPanel, parent: Probe}\n"
+            "  - {name: Gauge1, class: TGauge, parent: Panel1}\n");
         FAIL() << "no error";
     } catch (const EFormReader& e) {
         EXPECT_EQ(e.Line(), 5);
