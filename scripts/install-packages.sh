@@ -14,7 +14,7 @@ build=(
 )
 test=(
   libbenchmark-dev poppler-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy
   xvfb xdotool x11-xkb-utils imagemagick
 )
 
