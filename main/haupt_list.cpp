@@ -65,7 +65,7 @@ void THaupt::FileUPD() {
     if (lesung.Failed()) U.Datenbank.ReloadDue();
 
     EditorenLeeren();
-    U.GezeigterSatz = {};
+    U.ShownEntry = {};
     RadioGroup1->SetItemIndex(0);
     U.EditorEventsOn = true;
 }
@@ -121,7 +121,7 @@ void THaupt::EingabeFocus(TObject*, int index) {
     // A record that cannot be read (the file cannot be opened, or it shrank elsewhere and no
     // longer has the line) reads as an empty head and note: the editors come out empty.
     TSatzBytes satz;
-    U.GezeigterSatz = U.Datenbank.Content(U.TabEntryIndex[tab], &satz);
+    U.ShownEntry = U.Datenbank.Content(U.TabEntryIndex[tab], &satz);
 
     const bool bestell = E.BestellListe[tab];
     const std::string kopf = KopfText(satz.Kopf);
@@ -151,7 +151,7 @@ void THaupt::EingabeFocus(TObject*, int index) {
     Memo1->BeginUpdate();
     Memo1->SetText(NotizText(satz.Notiz));
     Memo1->EndUpdate();
-    EnableEditors(U.GezeigterSatz.Vorhanden);
+    EnableEditors(U.ShownEntry.Vorhanden);
     U.EditorEventsOn = true;
 }
 
@@ -162,7 +162,7 @@ bool THaupt::EintragWieGesehen(int zeile, const TSatzInhalt& gesehen) {
         FileUPD();
         ListBox1->SetItemIndex(zeile);
     }
-    if (zeile >= 0 && ListBox1->ItemIndex() == zeile && U.GezeigterSatz == gesehen &&
+    if (zeile >= 0 && ListBox1->ItemIndex() == zeile && U.ShownEntry == gesehen &&
         U.Datenbank.Content(zeile) == gesehen) {
         return true;
     }

@@ -49,7 +49,7 @@ void THaupt::Lockon(TObject*) {
         FileUPD();
         ListBox1->SetItemIndex(U.TabEntryIndex[size_t(tab)]);
     }
-    U.Datenbank.BeginEdit(U.TabEntryIndex[size_t(tab)], U.GezeigterSatz);
+    U.Datenbank.BeginEdit(U.TabEntryIndex[size_t(tab)], U.ShownEntry);
 }
 
 void THaupt::Locktest(TObject* sender) {

@@ -45,7 +45,7 @@ private:
 
     TWindowContext& P;
     TSuFenstUnit& U;
-    TReadPass SuDatei;  // the pass over the category file open in the scan
+    TReadPass ScanPass;  // the pass over the category file open in the scan
 };
 
 }  // namespace quillox

@@ -94,16 +94,16 @@ void TSuFenst::Suchen(TObject*) {
 // A missing or unreadable file is an empty category; the end of the file or a failed read
 // ends the category.
 bool TSuFenst::KategorieTreffer() {
-    SuDatei = ReadDataFile(P.Files, DataFileName(P.ProgPfad, U.SuAktTab), U.SuEintragIndex + 1,
+    ScanPass = ReadDataFile(P.Files, DataFileName(P.ProgPfad, U.SuAktTab), U.SuEintragIndex + 1,
                            TWindowContext::LockZeit, P.LoadWait);
-    if (!SuDatei.IsOpen()) return false;
+    if (!ScanPass.IsOpen()) return false;
     for (;;) {
         ++U.SuEintragIndex;
-        if (!SuDatei.Next()) return false;
-        if (SatzTreffer(SuDatei.Reader().Kopf(), SuDatei.Reader().Notiz())) return true;
+        if (!ScanPass.Next()) return false;
+        if (SatzTreffer(ScanPass.Reader().Kopf(), ScanPass.Reader().Notiz())) return true;
     }
 }
 
-void TSuFenst::SuDateiZu() { SuDatei = {}; }
+void TSuFenst::SuDateiZu() { ScanPass = {}; }
 
 }  // namespace quillox

@@ -123,12 +123,12 @@ private:
         const int kat = Kat();
         const std::string artikel = Name("W");
         journal_.Write("start", plan_.ws, {"add", std::to_string(kat), artikel});
-        U().SatzGeschrieben = false;
+        U().RecordWritten = false;
         user_->inputNext(artikel);
         user_->press(kbF9);
         // What the add wrote is confirmed. The line selected afterwards may show another entry:
         // the posted focus reloads a list another workstation changed meanwhile.
-        if (Fehler() || !U().SatzGeschrieben) return;
+        if (Fehler() || !U().RecordWritten) return;
         journal_.Write("add", plan_.ws, {std::to_string(kat), artikel, kat == 2 ? "4" : "0"});
         eigene_[artikel] = {kat};
         besucht_[artikel] = {kat};
@@ -152,10 +152,10 @@ private:
         const std::string artikel = Gezeigt();
         const std::string kunde = Name("K");
         journal_.Write("start", plan_.ws, {"edit", std::to_string(kat), artikel, kunde});
-        U().SatzGeschrieben = false;
+        U().RecordWritten = false;
         user_->run([&] { H().Edit2->UserSetText(kunde); });
         user_->focus(*H().ListBox1);
-        if (Fehler() || !U().SatzGeschrieben) return;
+        if (Fehler() || !U().RecordWritten) return;
         journal_.Write("edit", plan_.ws, {std::to_string(kat), artikel, kunde}, t);
     }
 
@@ -168,10 +168,10 @@ private:
         journal_.Write("start", plan_.ws, {"step", std::to_string(kat), artikel});
         int64_t t = 0;
         user_->answerNext(TMsgResult::Yes, [&] { t = MonotonicNs(); });
-        U().SatzGeschrieben = false;
+        U().RecordWritten = false;
         user_->click(*H().RadioGroup1, jetzt + 1);
         const std::string neu = std::to_string(jetzt + 1);
-        if (Fehler() || t == 0 || !U().SatzGeschrieben || U().SatzPuffer.Status != neu) return;
+        if (Fehler() || t == 0 || !U().RecordWritten || U().SatzPuffer.Status != neu) return;
         if (OhneRandBlanks(U().SatzPuffer.Artikel) != artikel) return;
         journal_.Write("step", plan_.ws, {std::to_string(kat), artikel, neu}, t);
     }
