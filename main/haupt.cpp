@@ -1,6 +1,7 @@
 #include "main/haupt.h"
 
 #include "main/program.h"
+#include "settings/setup_unit.h"
 
 namespace quillox {
 

@@ -15,6 +15,7 @@
 #include "shared/boxes.h"
 #include "shared/dateinamen.h"
 #include "shared/datenbank.h"
+#include "shared/einstellungen.h"
 #include "shared/schreibrecht.h"
 
 namespace quillox {

@@ -9,6 +9,7 @@
 #include "main/haupt_unit.h"
 #include "main/program.h"
 #include "platform/forms/key_codes.h"
+#include "reports/su_fenst_unit.h"
 #include "shared/einstellungen.h"
 
 namespace quillox {

@@ -8,6 +8,7 @@
 #include "main/haupt_unit.h"
 #include "main/program.h"
 #include "platform/nls/cp850_literal.h"
+#include "reports/su_fenst_unit.h"
 #include "shared/boxes.h"
 #include "shared/schreibrecht.h"
 

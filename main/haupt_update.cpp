@@ -12,6 +12,7 @@
 #include "main/haupt_unit.h"
 #include "main/program.h"
 #include "reports/su_fenst.h"
+#include "reports/su_fenst_unit.h"
 #include "shared/dateinamen.h"
 
 namespace quillox {

@@ -4,18 +4,29 @@
 #include "main/info.h"
 #include "main/startlgo.h"
 #include "main/tab_fenst.h"
+#include "main/tab_fenst_unit.h"
 #include "platform/forms/form_reader.h"
 #include "reports/drucksel.h"
 #include "reports/info_dial.h"
 #include "reports/sel_aus.h"
 #include "reports/sel_fenst.h"
+#include "reports/sel_fenst_unit.h"
 #include "reports/su_fenst.h"
+#include "reports/su_fenst_unit.h"
 #include "settings/setup.h"
+#include "settings/setup_unit.h"
 
 namespace quillox {
 
 using platform::forms::EHalt;
 using platform::forms::TForm;
+
+struct TProgram::TOtherUnits {
+    TSetupUnit Setup;
+    TTabFenstUnit TabFenst;
+    TSelFenstUnit SelFenst;
+    TSuFenstUnit SuFenst;
+};
 
 namespace {
 
@@ -59,10 +70,15 @@ T* Load(std::vector<std::unique_ptr<TForm>>& windows, const platform::forms::TCl
 }  // namespace
 
 TProgram::TProgram(TProgramEnvironment environment)
-    : Environment(std::move(environment)),
+    : otherUnits_(std::make_unique<TOtherUnits>()),
+      Environment(std::move(environment)),
       Application(Environment.backend),
       Printer(Environment.printer),
       HauptUnit(Environment.files),
+      SetupUnit(otherUnits_->Setup),
+      TabFenstUnit(otherUnits_->TabFenst),
+      SelFenstUnit(otherUnits_->SelFenst),
+      SuFenstUnit(otherUnits_->SuFenst),
       Context{Application, Environment.files, Printer, HauptUnit.ProgPfad, HauptUnit.LoadWait} {}
 
 TProgram::~TProgram() {

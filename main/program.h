@@ -9,13 +9,9 @@
 
 #include "main/haupt_unit.h"
 #include "main/program_environment.h"
-#include "main/tab_fenst_unit.h"
 #include "platform/forms/application.h"
 #include "platform/forms/class_registry.h"
 #include "platform/printer/printer.h"
-#include "reports/sel_fenst_unit.h"
-#include "reports/su_fenst_unit.h"
-#include "settings/setup_unit.h"
 #include "shared/window_context.h"
 
 namespace quillox {
@@ -30,8 +26,17 @@ class TDrucksel;
 class TSelAus;
 class TSelFenst;
 class TSuFenst;
+struct TSetupUnit;
+struct TTabFenstUnit;
+struct TSelFenstUnit;
+struct TSuFenstUnit;
 
 class TProgram {
+    // The units of the other windows. Their headers are included only where they are used,
+    // so a change of one rebuilds its own folder and what reads its window results.
+    struct TOtherUnits;
+    std::unique_ptr<TOtherUnits> otherUnits_;
+
 public:
     explicit TProgram(TProgramEnvironment environment);
     ~TProgram();
@@ -54,10 +59,10 @@ public:
 
     // The program-wide variables of the window units.
     THauptUnit HauptUnit;
-    TSetupUnit SetupUnit;
-    TTabFenstUnit TabFenstUnit;
-    TSelFenstUnit SelFenstUnit;
-    TSuFenstUnit SuFenstUnit;
+    TSetupUnit& SetupUnit;
+    TTabFenstUnit& TabFenstUnit;
+    TSelFenstUnit& SelFenstUnit;
+    TSuFenstUnit& SuFenstUnit;
     // What the windows of the settings dialog and of the reports take from the program.
     TWindowContext Context;
 
