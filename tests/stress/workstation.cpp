@@ -139,7 +139,7 @@ private:
         const int n = H().ListBox1->Items().Count();
         if (n == 0) return false;
         user_->click(*H().ListBox1, Zufall(n));
-        return H().ListBox1->ItemIndex() >= 0 && Gezeigt().rfind("W", 0) == 0;
+        return H().ListBox1->ItemIndex() >= 0 && Gezeigt().rfind('W', 0) == 0;
     }
 
     void Bearbeiten() {
@@ -188,7 +188,7 @@ private:
         const int zeile = zeilen[Zufall(static_cast<int>(zeilen.size()))];
         user_->click(*H().ListBox1, zeile);
         // The click may have reloaded the list, and the line may hold another entry now.
-        const std::string artikel = ArtikelDerZeile(H().ListBox1->ItemIndex());
+        std::string artikel = ArtikelDerZeile(H().ListBox1->ItemIndex());
         auto e = eigene_.find(artikel);
         if (e == eigene_.end() || !e->second.count(kat) || Gezeigt() != artikel) return "";
         return artikel;
