@@ -22,7 +22,9 @@
 #include "platform/forms/key_codes.h"
 #include "reports/sel_aus.h"
 #include "reports/sel_fenst.h"
+#include "reports/sel_fenst_unit.h"
 #include "reports/su_fenst.h"
+#include "reports/su_fenst_unit.h"
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
 

@@ -1,52 +1,18 @@
 #include "main/haupt.h"
 
 #include "main/program.h"
+#include "settings/setup_unit.h"
 
 namespace quillox {
 
 THaupt::THaupt(TProgram& program)
-    : TWindow(program, program.Application, "Haupt", "THaupt"),
+    : TWindow(program.Application, "Haupt", "THaupt"),
+      P(program),
       U(program.HauptUnit),
       E(program.SetupUnit.Einstellungen) {}
 
 void THaupt::Publish(platform::forms::TPublished& p) {
-    p.Field("ToolBar1", ToolBar1);
-    p.Field("ToolBar2", ToolBar2);
-    p.Field("ToolBar3", ToolBar3);
-    p.Field("TabSet1", TabSet1);
-    p.Field("ListBox1", ListBox1);
-    p.Field("Edit1", Edit1);
-    p.Field("Edit2", Edit2);
-    p.Field("Edit3", Edit3);
-    p.Field("ComboBox1", ComboBox1);
-    p.Field("RadioGroup1", RadioGroup1);
-    p.Field("Label1", Label1);
-    p.Field("Label2", Label2);
-    p.Field("Label3", Label3);
-    p.Field("Label4", Label4);
-    p.Field("Label5", Label5);
-    p.Field("Label6", Label6);
-    p.Field("Label7", Label7);
-    p.Field("Memo1", Memo1);
-    p.Field("SizeBorder1", SizeBorder1);
-    p.Field("ImageList1", ImageList1);
-    p.Field("AutoSTimer", AutoSTimer);
-    p.Field("AutoUPDTimer", AutoUPDTimer);
-    p.Field("PopupMenu1", PopupMenu1);
-    p.Field("PopupMenu2", PopupMenu2);
-    p.Field("MenuItem15", MenuItem15);
-    p.Field("MenuItem20", MenuItem20);
-    p.Field("MenuItem21", MenuItem21);
-    p.Field("MenuItem22", MenuItem22);
-    p.Field("MenuItem23", MenuItem23);
-    p.Field("MenuItem38", MenuItem38);
-    p.Field("MenuItem40", MenuItem40);
-    p.Field("MenuItem41", MenuItem41);
-    p.Field("MenuItem42", MenuItem42);
-    p.Field("MenuItem48", MenuItem48);
-    p.Field("MenuItem53", MenuItem53);
-    p.Field("MenuItem56", MenuItem56);
-
+    PublishComponents(p);
     p.Handler("HauptCreate", this, &THaupt::HauptCreate);
     p.Handler("ProgStart", this, &THaupt::ProgStart);
     p.Handler("Progende", this, &THaupt::Progende);

@@ -14,20 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/forms/bitmap_list_box.h"
-#include "platform/forms/combo_box.h"
-#include "platform/forms/edit.h"
-#include "platform/forms/form.h"
-#include "platform/forms/image_list.h"
-#include "platform/forms/label.h"
-#include "platform/forms/memo.h"
-#include "platform/forms/menu.h"
-#include "platform/forms/published.h"
-#include "platform/forms/radio_group.h"
-#include "platform/forms/size_border.h"
-#include "platform/forms/tab_set.h"
-#include "platform/forms/timer.h"
-#include "platform/forms/toolbar.h"
+#include "generated/main/haupt_components.h"
 #include "shared/datenbank.h"
 #include "shared/window.h"
 
@@ -39,48 +26,10 @@ struct TEinstellungen;
 
 using platform::forms::TObject;
 
-class THaupt : public TWindow {
+class THaupt : public TWindow, public THauptComponents {
 public:
     explicit THaupt(TProgram& program);
     void Publish(platform::forms::TPublished& p) override;
-
-    // --- components ---
-    platform::forms::TToolbar* ToolBar1 = nullptr;
-    platform::forms::TToolbar* ToolBar2 = nullptr;
-    platform::forms::TToolbar* ToolBar3 = nullptr;
-    platform::forms::TTabSet* TabSet1 = nullptr;
-    platform::forms::TBitmapListBox* ListBox1 = nullptr;
-    platform::forms::TEdit* Edit1 = nullptr;
-    platform::forms::TEdit* Edit2 = nullptr;
-    platform::forms::TEdit* Edit3 = nullptr;
-    platform::forms::TComboBox* ComboBox1 = nullptr;
-    platform::forms::TRadioGroup* RadioGroup1 = nullptr;
-    platform::forms::TLabel* Label1 = nullptr;
-    platform::forms::TLabel* Label2 = nullptr;
-    platform::forms::TLabel* Label3 = nullptr;
-    platform::forms::TLabel* Label4 = nullptr;
-    platform::forms::TLabel* Label5 = nullptr;
-    platform::forms::TLabel* Label6 = nullptr;
-    platform::forms::TLabel* Label7 = nullptr;
-    platform::forms::TMemo* Memo1 = nullptr;
-    platform::forms::TSizeBorder* SizeBorder1 = nullptr;
-    platform::forms::TImageList* ImageList1 = nullptr;
-    platform::forms::TTimer* AutoSTimer = nullptr;
-    platform::forms::TTimer* AutoUPDTimer = nullptr;
-    platform::forms::TPopupMenu* PopupMenu1 = nullptr;
-    platform::forms::TPopupMenu* PopupMenu2 = nullptr;
-    platform::forms::TMenuItem* MenuItem15 = nullptr;
-    platform::forms::TMenuItem* MenuItem20 = nullptr;
-    platform::forms::TMenuItem* MenuItem21 = nullptr;
-    platform::forms::TMenuItem* MenuItem22 = nullptr;
-    platform::forms::TMenuItem* MenuItem23 = nullptr;
-    platform::forms::TMenuItem* MenuItem38 = nullptr;
-    platform::forms::TMenuItem* MenuItem40 = nullptr;
-    platform::forms::TMenuItem* MenuItem41 = nullptr;
-    platform::forms::TMenuItem* MenuItem42 = nullptr;
-    platform::forms::TMenuItem* MenuItem48 = nullptr;
-    platform::forms::TMenuItem* MenuItem53 = nullptr;
-    platform::forms::TMenuItem* MenuItem56 = nullptr;
 
     // --- start-up and shutdown ---
     void HauptCreate(TObject* sender);
@@ -218,6 +167,7 @@ private:
     // Copy or move through the category chooser with this caption.
     void KopierenMitAuswahl(TObject* sender, const std::string& caption, bool verschieben);
 
+    TProgram& P;
     THauptUnit& U;
     TEinstellungen& E;
 };

@@ -15,6 +15,7 @@
 #include "shared/boxes.h"
 #include "shared/dateinamen.h"
 #include "shared/datenbank.h"
+#include "shared/einstellungen.h"
 #include "shared/schreibrecht.h"
 
 namespace quillox {
@@ -37,7 +38,7 @@ void THaupt::KopierenMitAuswahl(TObject* sender, const std::string& caption, boo
     if (zeile == -1) return;
     // The entry the command is for. A timer tick while the chooser is open may reload the list
     // and show another entry at this line.
-    const TSatzInhalt gesehen = U.GezeigterSatz;
+    const TSatzInhalt gesehen = U.ShownEntry;
 
     const int gewaehlt = TabFenstWahl(caption);
     ListBox1->SetFocus();
@@ -97,7 +98,7 @@ bool THaupt::LB1Verschieben(TObject* sender) {
         AnhangVerweigert(sender);
     }
     // A failed write was reported by Speichern; the move must then keep its source.
-    const bool geschrieben = gesperrt && U.SatzGeschrieben;
+    const bool geschrieben = gesperrt && U.RecordWritten;
 
     U.AppendMode = false;
     // During a move the source is held: the move shows it again when it lets it go.
@@ -151,7 +152,7 @@ void THaupt::TabListDragDrop(TObject* sender, TObject*, int x, int y) {
     if (tab < 0 || tab == TabSet1->TabIndex()) return;
 
     const int zeile = ListBox1->ItemIndex();
-    const TSatzInhalt gesehen = U.GezeigterSatz;
+    const TSatzInhalt gesehen = U.ShownEntry;
     U.TargetTab = tab;
     if (!U.CopyOnDrop) {
         if (EintragWieGesehen(zeile, gesehen)) Verschieben(sender, zeile, gesehen);

@@ -44,7 +44,7 @@ void THaupt::DeletEintrag(TObject* sender) {
     // elsewhere loads the list again first: the delete goes on when the entry still stands at
     // its line, and the user is told when it does not.
     const int index = U.TabEntryIndex[tab];
-    const TSatzInhalt gesehen = U.GezeigterSatz;
+    const TSatzInhalt gesehen = U.ShownEntry;
     if (!EintragWieGesehen(index, gesehen)) {
         U.DeleteWithoutAsking = false;
         AutoUPDTimer->Start();

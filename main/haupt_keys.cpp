@@ -9,6 +9,7 @@
 #include "main/haupt_unit.h"
 #include "main/program.h"
 #include "platform/forms/key_codes.h"
+#include "reports/su_fenst_unit.h"
 #include "shared/einstellungen.h"
 
 namespace quillox {
@@ -39,7 +40,7 @@ Kommando KommandoDerTaste(TKeyCode code) {
 // hidden there does not take it, so the focus stays where it was.
 TControl* FocusZiel(THaupt& h, TKeyCode code) {
     switch (code) {
-    case kbEsc: return h.ListBox1;
+    case kbEsc:
     case kbCtrlAlt | kbF2: return h.ListBox1;
     case kbCtrlAlt | kbF3: return h.Edit1;
     case kbCtrlAlt | kbF5: return h.Edit3;

@@ -14,10 +14,12 @@
 #include "main/program.h"
 #include "platform/nls/cp850_literal.h"
 #include "platform/nls/date_time.h"
+#include "reports/su_fenst_unit.h"
 #include "shared/boxes.h"
 #include "shared/dateinamen.h"
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
+#include "shared/einstellungen.h"
 #include "shared/record_io.h"
 #include "shared/satz_leser.h"
 #include "shared/texte.h"
@@ -56,7 +58,7 @@ void THaupt::FileUPD() {
     }
 
     EditorenLeeren();
-    U.GezeigterSatz = {};
+    U.ShownEntry = {};
     RadioGroup1->SetItemIndex(0);
     U.EditorEventsOn = true;
 }
@@ -136,7 +138,7 @@ void THaupt::EingabeFocus(TObject*, int index) {
     // A record that cannot be read (the file cannot be opened, or it shrank elsewhere and no
     // longer has the line) reads as an empty head and note: the editors come out empty.
     TSatzBytes satz;
-    U.GezeigterSatz = U.Datenbank.Content(U.TabEntryIndex[tab], &satz);
+    U.ShownEntry = U.Datenbank.Content(U.TabEntryIndex[tab], &satz);
 
     const bool bestell = E.BestellListe[tab];
     const std::string kopf = KopfText(satz.Kopf);
@@ -166,7 +168,7 @@ void THaupt::EingabeFocus(TObject*, int index) {
     Memo1->BeginUpdate();
     Memo1->SetText(NotizText(satz.Notiz));
     Memo1->EndUpdate();
-    EnableEditors(U.GezeigterSatz.Vorhanden);
+    EnableEditors(U.ShownEntry.Vorhanden);
     U.EditorEventsOn = true;
 }
 
@@ -177,7 +179,7 @@ bool THaupt::EintragWieGesehen(int zeile, const TSatzInhalt& gesehen) {
         FileUPD();
         ListBox1->SetItemIndex(zeile);
     }
-    if (zeile >= 0 && ListBox1->ItemIndex() == zeile && U.GezeigterSatz == gesehen &&
+    if (zeile >= 0 && ListBox1->ItemIndex() == zeile && U.ShownEntry == gesehen &&
         U.Datenbank.Content(zeile) == gesehen) {
         return true;
     }

@@ -8,6 +8,7 @@
 #include "main/haupt_unit.h"
 #include "main/program.h"
 #include "platform/nls/cp850_literal.h"
+#include "reports/su_fenst_unit.h"
 #include "shared/boxes.h"
 #include "shared/schreibrecht.h"
 
@@ -49,7 +50,7 @@ void THaupt::Lockon(TObject*) {
         FileUPD();
         ListBox1->SetItemIndex(U.TabEntryIndex[size_t(tab)]);
     }
-    U.Datenbank.BeginEdit(U.TabEntryIndex[size_t(tab)], U.GezeigterSatz);
+    U.Datenbank.BeginEdit(U.TabEntryIndex[size_t(tab)], U.ShownEntry);
 }
 
 void THaupt::Locktest(TObject* sender) {

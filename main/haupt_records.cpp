@@ -30,8 +30,8 @@ void THaupt::Speichern() {
     // the disk before it counts as written.
     const TEigeneAenderung aenderung = EditedFile().Write(kopf, notiz);
     const bool geschrieben = aenderung.Geschrieben;
-    U.SatzGeschrieben = geschrieben;
-    if (geschrieben && !U.AppendMode) U.GezeigterSatz = TSatzInhalt::Geschrieben(kopf, notiz);
+    U.RecordWritten = geschrieben;
+    if (geschrieben && !U.AppendMode) U.ShownEntry = TSatzInhalt::Geschrieben(kopf, notiz);
     FileWriteZu();
 
     const int tab = TabSet1->TabIndex();

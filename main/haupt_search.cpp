@@ -5,6 +5,7 @@
 #include "main/haupt.h"
 #include "main/program.h"
 #include "reports/su_fenst.h"
+#include "reports/su_fenst_unit.h"
 #include "shared/boxes.h"
 
 namespace quillox {

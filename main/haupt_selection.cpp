@@ -4,6 +4,7 @@
 #include "main/program.h"
 #include "reports/info_dial.h"
 #include "reports/sel_fenst.h"
+#include "reports/sel_fenst_unit.h"
 
 namespace quillox {
 

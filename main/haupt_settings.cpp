@@ -45,15 +45,15 @@ bool THaupt::CategoryHeld(int n) {
 }
 
 void THaupt::SetupShowing(TObject* sender) {
-    U.SetupOffen = true;
+    U.SettingsDialogOpen = true;
     try {
         P.Setup->ShowModal();
     } catch (...) {
-        U.SetupOffen = false;
+        U.SettingsDialogOpen = false;
         throw;
     }
     // Nothing runs the message loop from here until the category is loaded anew.
-    U.SetupOffen = false;
+    U.SettingsDialogOpen = false;
     // The file this workstation just wrote is no change made elsewhere; taken before the read.
     const platform::files::FileStamp stempel =
         P.Environment.files.Stamp(SetupIniName(U.ProgPfad));

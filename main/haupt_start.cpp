@@ -8,6 +8,7 @@
 #include "main/program.h"
 #include "reports/info_dial.h"
 #include "main/startlgo.h"
+#include "reports/su_fenst_unit.h"
 #include "shared/dateinamen.h"
 #include "shared/datensatz.h"
 

@@ -50,7 +50,7 @@ void THaupt::StatusAenderung(TObject* sender) {
     // version of it (another workstation stepped it meanwhile) or another entry at its line,
     // nothing is stepped: the step would be decided on what the user never saw.
     const int zeile = ListBox1->ItemIndex();
-    const TSatzInhalt gesehen = U.GezeigterSatz;
+    const TSatzInhalt gesehen = U.ShownEntry;
     // The re-show of a reload sets the status group to the stored status.
     if (!EintragWieGesehen(zeile, gesehen)) return;
     RadioGroup1->SetItemIndex(chosen);
@@ -63,7 +63,7 @@ void THaupt::StatusAenderung(TObject* sender) {
     }
     // Lockon reloads a file changed elsewhere since the test above, and its lock is then on
     // the entry stored at the line now, which may be another one: nothing is stepped either.
-    if (U.GezeigterSatz != gesehen) {
+    if (U.ShownEntry != gesehen) {
         FileWriteZu();
         ErrorBox(P.Application,
                  "Der Datensatz wird zur Zeit bearbeitet !  Bitte versuchen Sie es später nochmal !"_cp850);

@@ -9,6 +9,8 @@
 #include "main/haupt_unit.h"
 #include "main/program.h"
 #include "main/tab_fenst.h"
+#include "main/tab_fenst_unit.h"
+#include "reports/sel_fenst_unit.h"
 #include "shared/einstellungen.h"
 
 namespace quillox {

@@ -10,12 +10,13 @@
 #include "platform/files/file_system.h"
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 
 struct THauptUnit {
     // The longest wait of a lock request, in milliseconds.
-    static constexpr int LockZeit = 1000;
+    static constexpr int LockZeit = TWindowContext::LockZeit;
     // The longest wait of a list load or a scan for a delete elsewhere that holds the file
     // (the wait box shows after LockZeit); a compaction of a million entries takes seconds.
     int LoadWait = 30000;
@@ -39,7 +40,7 @@ struct THauptUnit {
     int32_t LastShownIndex = -1;
     // The entry as the editors show it: as last read for them, or as last written from them.
     // A command that changes the entry first makes sure that the file still holds this.
-    TSatzInhalt GezeigterSatz;
+    TSatzInhalt ShownEntry;
     bool EditorEventsOn = false;
     platform::files::FileStamp IniFileAge;
 
@@ -52,10 +53,10 @@ struct THauptUnit {
     // decided whether the copy stays.
     bool HoldAppend = false;
     // Whether the last write of Speichern wrote the whole record.
-    bool SatzGeschrieben = false;
+    bool RecordWritten = false;
     // The settings dialog is open, or closed and its result not yet read: the categories the
     // main window shows may no longer be those of the settings.
-    bool SetupOffen = false;
+    bool SettingsDialogOpen = false;
     // The next delete skips its question (set by a drop on the delete button).
     bool DeleteWithoutAsking = false;
 

@@ -12,6 +12,7 @@
 #include "main/haupt_unit.h"
 #include "main/program.h"
 #include "reports/su_fenst.h"
+#include "reports/su_fenst_unit.h"
 #include "shared/dateinamen.h"
 
 namespace quillox {
@@ -28,7 +29,7 @@ namespace {
 // Nor while the settings dialog is open or its result not yet read: the dialog may have
 // removed the current category and its data file, and a reload would create that file again.
 bool DataFileChanged(THauptUnit& u) {
-    if (u.Datenbank.RecordEditOpen() || u.SetupOffen) return false;
+    if (u.Datenbank.RecordEditOpen() || u.SettingsDialogOpen) return false;
     return u.Datenbank.ChangedElsewhere();
 }
 
@@ -45,7 +46,7 @@ void THaupt::AutoUPD(TObject*) {
     // While this workstation's settings dialog is open the tick does nothing: the settings
     // tables hold the user's edits, and the dialog may have removed the current category. Its
     // close writes the settings, reads them again and loads the category anew.
-    if (U.SetupOffen) return;
+    if (U.SettingsDialogOpen) return;
     // Taken before the read: a change made while the settings are read counts as one.
     const platform::files::FileStamp stempel = files.Stamp(setupIni);
     if (stempel != U.IniFileAge) {

@@ -6,9 +6,10 @@ namespace quillox {
 
 using namespace platform::forms;
 
-TInfo::TInfo(TProgram& program, TApplication& app) : TWindow(program, app, "Info", "TInfo") {}
+TInfo::TInfo(TApplication& app) : TWindow(app, "Info", "TInfo") {}
 
 void TInfo::Publish(TPublished& p) {
+    PublishComponents(p);
     p.Handler("InfoFenstScan", this, &TInfo::InfoFenstScan);
     p.Handler("InfoZumachen", this, &TInfo::InfoZumachen);
 }

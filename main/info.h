@@ -5,13 +5,14 @@
 
 #include <cstdint>
 
+#include "generated/main/info_components.h"
 #include "shared/window.h"
 
 namespace quillox {
 
-class TInfo : public TWindow {
+class TInfo : public TWindow, public TInfoComponents {
 public:
-    TInfo(TProgram& program, platform::forms::TApplication& app);
+    explicit TInfo(platform::forms::TApplication& app);
     void Publish(platform::forms::TPublished& p) override;
 
     void InfoFenstScan(platform::forms::TObject* sender, uint32_t& keyCode);

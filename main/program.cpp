@@ -4,18 +4,29 @@
 #include "main/info.h"
 #include "main/startlgo.h"
 #include "main/tab_fenst.h"
+#include "main/tab_fenst_unit.h"
 #include "platform/forms/form_reader.h"
 #include "reports/drucksel.h"
 #include "reports/info_dial.h"
 #include "reports/sel_aus.h"
 #include "reports/sel_fenst.h"
+#include "reports/sel_fenst_unit.h"
 #include "reports/su_fenst.h"
+#include "reports/su_fenst_unit.h"
 #include "settings/setup.h"
+#include "settings/setup_unit.h"
 
 namespace quillox {
 
 using platform::forms::EHalt;
 using platform::forms::TForm;
+
+struct TProgram::TOtherUnits {
+    TSetupUnit Setup;
+    TTabFenstUnit TabFenst;
+    TSelFenstUnit SelFenst;
+    TSuFenstUnit SuFenst;
+};
 
 namespace {
 
@@ -59,10 +70,16 @@ T* Load(std::vector<std::unique_ptr<TForm>>& windows, const platform::forms::TCl
 }  // namespace
 
 TProgram::TProgram(TProgramEnvironment environment)
-    : Environment(std::move(environment)),
+    : otherUnits_(std::make_unique<TOtherUnits>()),
+      Environment(std::move(environment)),
       Application(Environment.backend),
       Printer(Environment.printer),
-      HauptUnit(Environment.files) {}
+      HauptUnit(Environment.files),
+      SetupUnit(otherUnits_->Setup),
+      TabFenstUnit(otherUnits_->TabFenst),
+      SelFenstUnit(otherUnits_->SelFenst),
+      SuFenstUnit(otherUnits_->SuFenst),
+      Context{Application, Environment.files, Printer, HauptUnit.ProgPfad, HauptUnit.LoadWait} {}
 
 TProgram::~TProgram() {
     // The windows go before the application object they belong to, the last created first.
@@ -83,16 +100,22 @@ void TProgram::CreateWindows() {
     Haupt = Load(windows_, Registry, std::make_unique<THaupt>(*this), "haupt.yaml");
     Application.SetMainForm(Haupt);
     // The run step creates the nine others in the order of their registration.
+    // Each gets what it works with: the windows of the settings dialog and of the reports the
+    // context and their unit, the selection window also the wait box and the report window.
     auto& app = Application;
-    InfoDial = Load(windows_, Registry, std::make_unique<TInfoDial>(*this, app), "infodial.yaml");
-    Drucksel = Load(windows_, Registry, std::make_unique<TDrucksel>(*this, app), "drucksel.yaml");
-    Setup = Load(windows_, Registry, std::make_unique<TSetup>(*this, app), "setup.yaml");
-    StartLgo = Load(windows_, Registry, std::make_unique<TStartLgo>(*this, app), "startlgo.yaml");
-    TabFenst = Load(windows_, Registry, std::make_unique<TTabFenst>(*this, app), "tabfenst.yaml");
-    SelAus = Load(windows_, Registry, std::make_unique<TSelAus>(*this, app), "selaus.yaml");
-    Info = Load(windows_, Registry, std::make_unique<TInfo>(*this, app), "info.yaml");
-    SelFenst = Load(windows_, Registry, std::make_unique<TSelFenst>(*this, app), "selfenst.yaml");
-    SuFenst = Load(windows_, Registry, std::make_unique<TSuFenst>(*this, app), "sufenst.yaml");
+    InfoDial = Load(windows_, Registry, std::make_unique<TInfoDial>(app), "infodial.yaml");
+    Drucksel = Load(windows_, Registry, std::make_unique<TDrucksel>(Context), "drucksel.yaml");
+    Setup = Load(windows_, Registry, std::make_unique<TSetup>(Context, SetupUnit), "setup.yaml");
+    StartLgo = Load(windows_, Registry, std::make_unique<TStartLgo>(app), "startlgo.yaml");
+    TabFenst =
+        Load(windows_, Registry, std::make_unique<TTabFenst>(app, TabFenstUnit), "tabfenst.yaml");
+    SelAus = Load(windows_, Registry, std::make_unique<TSelAus>(app), "selaus.yaml");
+    Info = Load(windows_, Registry, std::make_unique<TInfo>(app), "info.yaml");
+    SelFenst = Load(windows_, Registry,
+                    std::make_unique<TSelFenst>(Context, SelFenstUnit, *InfoDial, *SelAus),
+                    "selfenst.yaml");
+    SuFenst =
+        Load(windows_, Registry, std::make_unique<TSuFenst>(Context, SuFenstUnit), "sufenst.yaml");
 }
 
 bool TProgram::Start() {

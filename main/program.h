@@ -1,20 +1,18 @@
 #pragma once
 // The program instance: the application object with the ten windows, the program-wide state
-// of every window unit, the class registry of the layouts and the printer object. A test
-// builds a fresh program in a fresh directory.
+// of every window unit, the class registry of the layouts and the printer object. It is the
+// one place that knows every window: it creates them and hands each what it works with. A
+// test builds a fresh program in a fresh directory.
 
 #include <memory>
 #include <vector>
 
 #include "main/haupt_unit.h"
 #include "main/program_environment.h"
-#include "main/tab_fenst_unit.h"
 #include "platform/forms/application.h"
 #include "platform/forms/class_registry.h"
 #include "platform/printer/printer.h"
-#include "reports/sel_fenst_unit.h"
-#include "reports/su_fenst_unit.h"
-#include "settings/setup_unit.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 
@@ -28,8 +26,17 @@ class TDrucksel;
 class TSelAus;
 class TSelFenst;
 class TSuFenst;
+struct TSetupUnit;
+struct TTabFenstUnit;
+struct TSelFenstUnit;
+struct TSuFenstUnit;
 
 class TProgram {
+    // The units of the other windows. Their headers are included only where they are used,
+    // so a change of one rebuilds its own folder and what reads its window results.
+    struct TOtherUnits;
+    std::unique_ptr<TOtherUnits> otherUnits_;
+
 public:
     explicit TProgram(TProgramEnvironment environment);
     ~TProgram();
@@ -52,10 +59,12 @@ public:
 
     // The program-wide variables of the window units.
     THauptUnit HauptUnit;
-    TSetupUnit SetupUnit;
-    TTabFenstUnit TabFenstUnit;
-    TSelFenstUnit SelFenstUnit;
-    TSuFenstUnit SuFenstUnit;
+    TSetupUnit& SetupUnit;
+    TTabFenstUnit& TabFenstUnit;
+    TSelFenstUnit& SelFenstUnit;
+    TSuFenstUnit& SuFenstUnit;
+    // What the windows of the settings dialog and of the reports take from the program.
+    TWindowContext Context;
 
     // The form variables, in the order in which the windows are created.
     TInfoDial* InfoDial = nullptr;

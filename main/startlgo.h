@@ -1,14 +1,16 @@
 #pragma once
 // The window class of the splash window shown during the start: no handlers of its own.
 
+#include "generated/main/startlgo_components.h"
 #include "shared/window.h"
 
 namespace quillox {
 
-class TStartLgo : public TWindow {
+class TStartLgo : public TWindow, public TStartLgoComponents {
 public:
-    TStartLgo(TProgram& program, platform::forms::TApplication& app)
-        : TWindow(program, app, "StartLgo", "TStartLgo") {}
+    explicit TStartLgo(platform::forms::TApplication& app)
+        : TWindow(app, "StartLgo", "TStartLgo") {}
+    void Publish(platform::forms::TPublished& p) override { PublishComponents(p); }
 };
 
 }  // namespace quillox

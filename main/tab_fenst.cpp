@@ -1,17 +1,17 @@
 #include "main/tab_fenst.h"
 
-#include "main/program.h"
+#include "main/tab_fenst_unit.h"
 #include "platform/forms/key_codes.h"
 
 namespace quillox {
 
 using namespace platform::forms;
 
-TTabFenst::TTabFenst(TProgram& program, TApplication& app)
-    : TWindow(program, app, "TabFenst", "TTabFenst"), U(program.TabFenstUnit) {}
+TTabFenst::TTabFenst(TApplication& app, TTabFenstUnit& unit)
+    : TWindow(app, "TabFenst", "TTabFenst"), U(unit) {}
 
 void TTabFenst::Publish(TPublished& p) {
-    p.Field("ListBox1", ListBox1);
+    PublishComponents(p);
     p.Handler("TabfenstScan", this, &TTabFenst::TabfenstScan);
     p.Handler("TabfensterClose", this, &TTabFenst::TabfensterClose);
     p.Handler("ListboxSelect", this, &TTabFenst::ListboxSelect);

@@ -4,19 +4,17 @@
 
 #include <cstdint>
 
-#include "platform/forms/list_box.h"
+#include "generated/main/tabfenst_components.h"
 #include "shared/window.h"
 
 namespace quillox {
 
 struct TTabFenstUnit;
 
-class TTabFenst : public TWindow {
+class TTabFenst : public TWindow, public TTabFenstComponents {
 public:
-    TTabFenst(TProgram& program, platform::forms::TApplication& app);
+    TTabFenst(platform::forms::TApplication& app, TTabFenstUnit& unit);
     void Publish(platform::forms::TPublished& p) override;
-
-    platform::forms::TListBox* ListBox1 = nullptr;
 
     void TabfenstScan(platform::forms::TObject* sender, uint32_t& keyCode);
     void TabfensterClose(platform::forms::TObject* sender);

@@ -3,20 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "main/program.h"
+#include "platform/printer/printer.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 
 using namespace platform::forms;
 
-TDrucksel::TDrucksel(TProgram& program, TApplication& app)
-    : TWindow(program, app, "Drucksel", "TDrucksel") {}
+TDrucksel::TDrucksel(TWindowContext& context)
+    : TWindow(context.Application, "Drucksel", "TDrucksel"), P(context) {}
 
 void TDrucksel::Publish(TPublished& p) {
-    p.Field("Printerlist", Printerlist);
-    p.Field("ExplorerButton1", ExplorerButton1);
-    p.Field("ExplorerButton2", ExplorerButton2);
-    p.Field("ExplorerButton3", ExplorerButton3);
+    PublishComponents(p);
     p.Handler("Druckstart", this, &TDrucksel::Druckstart);
     p.Handler("DruckSelzu", this, &TDrucksel::DruckSelzu);
     p.Handler("DruckerSysOptions", this, &TDrucksel::DruckerSysOptions);

@@ -3,27 +3,26 @@
 // printer of the program's printer object, opens the driver's job properties and prints a
 // fixed test page.
 
-#include "platform/forms/combo_box.h"
-#include "platform/forms/explorer_button.h"
+#include "generated/reports/drucksel_components.h"
 #include "shared/window.h"
 
 namespace quillox {
 
-class TDrucksel : public TWindow {
-public:
-    TDrucksel(TProgram& program, platform::forms::TApplication& app);
-    void Publish(platform::forms::TPublished& p) override;
+struct TWindowContext;
 
-    platform::forms::TComboBox* Printerlist = nullptr;
-    platform::forms::TExplorerButton* ExplorerButton1 = nullptr;  // "Drucken"
-    platform::forms::TExplorerButton* ExplorerButton2 = nullptr;  // "Abbruch"
-    platform::forms::TExplorerButton* ExplorerButton3 = nullptr;  // "Optionen"
+class TDrucksel : public TWindow, public TDruckselComponents {
+public:
+    explicit TDrucksel(TWindowContext& context);
+    void Publish(platform::forms::TPublished& p) override;
 
     void Druckstart(platform::forms::TObject* sender);
     void DruckSelzu(platform::forms::TObject* sender);
     void DruckerSysOptions(platform::forms::TObject* sender);
     void DruckerSelect(platform::forms::TObject* sender, int index);
     void DruckerListShow(platform::forms::TObject* sender);
+
+private:
+    TWindowContext& P;
 };
 
 }  // namespace quillox

@@ -2,9 +2,6 @@
 
 namespace quillox {
 
-void TInfoDial::Publish(platform::forms::TPublished& p) {
-    p.Field("Image1", Image1);
-    p.Field("Label1", Label1);
-}
+void TInfoDial::Publish(platform::forms::TPublished& p) { PublishComponents(p); }
 
 }  // namespace quillox

@@ -7,9 +7,7 @@ namespace quillox {
 using namespace platform::forms;
 
 void TSelAus::Publish(TPublished& p) {
-    p.Field("Memo1", Memo1);
-    p.Field("ExplorerButton1", ExplorerButton1);
-    p.Field("Gradient1", Gradient1);
+    PublishComponents(p);
     p.Handler("SelAusScan", this, &TSelAus::SelAusScan);
     p.Handler("SelAusZu", this, &TSelAus::SelAusZu);
 }

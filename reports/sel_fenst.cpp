@@ -3,11 +3,12 @@
 
 #include "reports/sel_fenst.h"
 
-#include "main/program.h"
 #include "platform/forms/key_codes.h"
 #include "reports/info_dial.h"
 #include "reports/sel_aus.h"
+#include "reports/sel_fenst_unit.h"
 #include "shared/dateinamen.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 
@@ -20,19 +21,16 @@ std::string KurzText(const std::string& text) { return text.substr(0, 255); }
 
 }  // namespace
 
-TSelFenst::TSelFenst(TProgram& program, TApplication& app)
-    : TWindow(program, app, "SelFenst", "TSelFenst"), U(program.SelFenstUnit) {}
+TSelFenst::TSelFenst(TWindowContext& context, TSelFenstUnit& unit, TInfoDial& infoDial,
+                     TSelAus& selAus)
+    : TWindow(context.Application, "SelFenst", "TSelFenst"),
+      P(context),
+      U(unit),
+      InfoDial(infoDial),
+      SelAus(selAus) {}
 
 void TSelFenst::Publish(TPublished& p) {
-    p.Field("RadioGroup1", RadioGroup1);
-    p.Field("Label1", Label1);
-    p.Field("ComboBox1", ComboBox1);
-    p.Field("ComboBox2", ComboBox2);
-    p.Field("RadioGroup2", RadioGroup2);
-    p.Field("CheckBox1", CheckBox1);
-    p.Field("CheckBox2", CheckBox2);
-    p.Field("ExplorerButton1", ExplorerButton1);
-    p.Field("ExplorerButton2", ExplorerButton2);
+    PublishComponents(p);
     p.Handler("SelfenstScan", this, &TSelFenst::SelfenstScan);
     p.Handler("SelectChange", this, &TSelFenst::SelectChange);
     p.Handler("SelausShow", this, &TSelFenst::SelausShow);
@@ -58,7 +56,7 @@ void TSelFenst::SelFensShow(TObject*) {
 
 void TSelFenst::IniLesen() {
     TEinstellungen& e = U.SelEinstellungen;
-    LeseEinstellungen(P.Environment.files, SetupIniName(P.HauptUnit.ProgPfad), e);
+    LeseEinstellungen(P.Files, SetupIniName(P.ProgPfad), e);
 
     ComboBox2->Clear();
     ComboBox2->Items().Clear();
@@ -99,11 +97,11 @@ void TSelFenst::SelausShow(TObject*) {
     U.SelLieferant = KurzText(ComboBox1->Text());
     U.SelAusGezeigt = true;
 
-    TInfoDial& info = *P.InfoDial;
+    TInfoDial& info = InfoDial;
     info.Label1->SetCaption("Moment... Selektion wird bearbeitet !");
     info.Show();
 
-    TSelAus& aus = *P.SelAus;
+    TSelAus& aus = SelAus;
     aus.Memo1->Lines().Clear();
     aus.SetWidth(U.SelHauptWidth - 20);
     aus.SetHeight(U.SelHauptHeight - 40);

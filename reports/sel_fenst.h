@@ -5,31 +5,21 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/forms/check_box.h"
-#include "platform/forms/combo_box.h"
-#include "platform/forms/explorer_button.h"
-#include "platform/forms/label.h"
-#include "platform/forms/radio_group.h"
+#include "generated/reports/selfenst_components.h"
 #include "shared/window.h"
 
 namespace quillox {
 
+class TInfoDial;
+class TSelAus;
 struct TSelFenstUnit;
+struct TWindowContext;
 
-class TSelFenst : public TWindow {
+class TSelFenst : public TWindow, public TSelFenstComponents {
 public:
-    TSelFenst(TProgram& program, platform::forms::TApplication& app);
+    // The wait box and the report window are the ones the selection shows.
+    TSelFenst(TWindowContext& context, TSelFenstUnit& unit, TInfoDial& infoDial, TSelAus& selAus);
     void Publish(platform::forms::TPublished& p) override;
-
-    platform::forms::TRadioGroup* RadioGroup1 = nullptr;  // the scope
-    platform::forms::TLabel* Label1 = nullptr;
-    platform::forms::TComboBox* ComboBox1 = nullptr;  // the supplier
-    platform::forms::TComboBox* ComboBox2 = nullptr;  // the category
-    platform::forms::TRadioGroup* RadioGroup2 = nullptr;  // the status
-    platform::forms::TCheckBox* CheckBox1 = nullptr;  // " Notiz mit ausgeben"
-    platform::forms::TCheckBox* CheckBox2 = nullptr;  // " Lieferant"
-    platform::forms::TExplorerButton* ExplorerButton1 = nullptr;  // "Abbruch"
-    platform::forms::TExplorerButton* ExplorerButton2 = nullptr;  // "Anzeigen"
 
     void SelfenstScan(platform::forms::TObject* sender, uint32_t& keyCode);
     void SelectChange(platform::forms::TObject* sender);
@@ -47,7 +37,10 @@ private:
     // Scans one category's data file; a file that cannot be opened has no records.
     void ScanKategorie(int c);
 
+    TWindowContext& P;
     TSelFenstUnit& U;
+    TInfoDial& InfoDial;
+    TSelAus& SelAus;
 };
 
 }  // namespace quillox

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "main/program.h"
 #include "reports/sel_aus.h"
 #include "reports/sel_fenst.h"
+#include "reports/sel_fenst_unit.h"
 #include "reports/sel_text.h"
 
 namespace quillox {
@@ -58,7 +58,7 @@ void TSelFenst::MemoFuellen() {
     const std::string name(ComboBox2->Items()[U.SelAktTab]);
     const std::string eintrag = satz.Status == "4" ? "Eintrag" : e.EditText1Liste[c];
 
-    platform::forms::TMemo& memo = *P.SelAus->Memo1;
+    platform::forms::TMemo& memo = *SelAus.Memo1;
     memo.BeginUpdate();
     if (bestell) {
         Zeile(memo, e.EditText3Liste[c] + ":  " + std::string(satz.Lieferant) + "         Kategorie: " + name);

@@ -1,14 +1,14 @@
 // The selection scan: the data files of the chosen categories, read-only and record by
 // record (through the sequential reader), without locks.
 
-#include "main/haupt_unit.h"
-#include "main/program.h"
 #include "reports/sel_aus.h"
 #include "reports/sel_fenst.h"
+#include "reports/sel_fenst_unit.h"
 #include "reports/sel_text.h"
 #include "shared/dateinamen.h"
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 
@@ -58,13 +58,13 @@ void TSelFenst::Selektion() {
     }
 
     if (U.SelKeineDaten) {
-        P.SelAus->Memo1->Lines().Add(" Keine Daten mit dieser Selektion gefunden !");
+        SelAus.Memo1->Lines().Add(" Keine Daten mit dieser Selektion gefunden !");
     }
 }
 
 void TSelFenst::ScanKategorie(int c) {
-    TReadPass lesung = ReadDataFile(P.Environment.files, DataFileName(P.HauptUnit.ProgPfad, c), 0,
-                                   THauptUnit::LockZeit, P.HauptUnit.LoadWait);
+    TReadPass lesung =
+        ReadDataFile(P.Files, DataFileName(P.ProgPfad, c), 0, TWindowContext::LockZeit, P.LoadWait);
     const bool bestell = U.SelEinstellungen.BestellListe[size_t(c)];
     while (lesung.Next()) {
         SatzLesen(lesung.Reader(), bestell, U.SelSatz);

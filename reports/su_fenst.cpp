@@ -3,27 +3,23 @@
 
 #include <memory>
 
-#include "main/program.h"
 #include "platform/forms/key_codes.h"
 #include "platform/nls/upper.h"
+#include "reports/su_fenst_unit.h"
 #include "shared/dateinamen.h"
 #include "shared/einstellungen.h"
 #include "shared/texte.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 
 using namespace platform::forms;
 
-TSuFenst::TSuFenst(TProgram& program, TApplication& app)
-    : TWindow(program, app, "SuFenst", "TSuFenst"), U(program.SuFenstUnit) {}
+TSuFenst::TSuFenst(TWindowContext& context, TSuFenstUnit& unit)
+    : TWindow(context.Application, "SuFenst", "TSuFenst"), P(context), U(unit) {}
 
 void TSuFenst::Publish(TPublished& p) {
-    p.Field("Edit1", Edit1);
-    p.Field("RadioGroup1", RadioGroup1);
-    p.Field("ExplorerButton1", ExplorerButton1);
-    p.Field("ExplorerButton2", ExplorerButton2);
-    p.Field("Label1", Label1);
-    p.Field("ExplorerButton3", ExplorerButton3);
+    PublishComponents(p);
     p.Handler("Edit1Change", this, &TSuFenst::Edit1Change);
     p.Handler("WeiterSuStart", this, &TSuFenst::WeiterSuStart);
     p.Handler("Suchen", this, &TSuFenst::Suchen);
@@ -46,7 +42,7 @@ void TSuFenst::SuchFenstShow(TObject* sender) {
 // settings of the main window stay untouched.
 void TSuFenst::IniLesen(TObject*) {
     auto einstellungen = std::make_unique<TEinstellungen>();
-    LeseEinstellungen(P.Environment.files, SetupIniName(P.HauptUnit.ProgPfad), *einstellungen);
+    LeseEinstellungen(P.Files, SetupIniName(P.ProgPfad), *einstellungen);
     U.SuTabAnzahl = einstellungen->TabAnzahl;
     U.SuBestellListe = einstellungen->BestellListe;
 }

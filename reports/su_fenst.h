@@ -6,11 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "generated/reports/sufenst_components.h"
 #include "platform/files/file_system.h"
-#include "platform/forms/edit.h"
-#include "platform/forms/explorer_button.h"
-#include "platform/forms/label.h"
-#include "platform/forms/radio_group.h"
 #include "platform/nls/upper_finder.h"
 #include "shared/datenbank.h"
 #include "shared/window.h"
@@ -18,23 +15,17 @@
 namespace quillox {
 
 struct TSuFenstUnit;
+struct TWindowContext;
 
-class TSuFenst : public TWindow {
+class TSuFenst : public TWindow, public TSuFenstComponents {
 public:
     // The items of RadioGroup1: where the scan looks.
     static constexpr int kGlobal = 0;
     static constexpr int kNurEintrag = 1;
     static constexpr int kNurNotizen = 2;
 
-    TSuFenst(TProgram& program, platform::forms::TApplication& app);
+    TSuFenst(TWindowContext& context, TSuFenstUnit& unit);
     void Publish(platform::forms::TPublished& p) override;
-
-    platform::forms::TEdit* Edit1 = nullptr;              // the search term
-    platform::forms::TRadioGroup* RadioGroup1 = nullptr;  // the scope
-    platform::forms::TExplorerButton* ExplorerButton1 = nullptr;  // "Suchen"
-    platform::forms::TExplorerButton* ExplorerButton2 = nullptr;  // "Weiter suchen"
-    platform::forms::TLabel* Label1 = nullptr;
-    platform::forms::TExplorerButton* ExplorerButton3 = nullptr;  // "Abbruch"
 
     void Edit1Change(platform::forms::TObject* sender);
     void WeiterSuStart(platform::forms::TObject* sender);
@@ -54,8 +45,9 @@ private:
     // Closes the category file that a scan left open after its hit.
     void SuDateiZu();
 
+    TWindowContext& P;
     TSuFenstUnit& U;
-    TReadPass SuDatei;  // the pass over the category file open in the scan
+    TReadPass ScanPass;  // the pass over the category file open in the scan
 };
 
 }  // namespace quillox

@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "main/haupt_unit.h"
-#include "main/program.h"
 #include "platform/nls/upper_finder.h"
 #include "reports/su_fenst.h"
+#include "reports/su_fenst_unit.h"
 #include "shared/dateinamen.h"
 #include "shared/datenbank.h"
 #include "shared/datensatz.h"
 #include "shared/texte.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 
@@ -93,16 +93,16 @@ void TSuFenst::Suchen(TObject*) {
 // A missing or unreadable file is an empty category; the end of the file or a failed read
 // ends the category.
 bool TSuFenst::KategorieTreffer(const UpperCaseFinder& begriff) {
-    SuDatei = ReadDataFile(P.Environment.files, DataFileName(P.HauptUnit.ProgPfad, U.SuAktTab),
-                           U.SuEintragIndex + 1, THauptUnit::LockZeit, P.HauptUnit.LoadWait);
-    if (!SuDatei.IsOpen()) return false;
+    ScanPass = ReadDataFile(P.Files, DataFileName(P.ProgPfad, U.SuAktTab), U.SuEintragIndex + 1,
+                            TWindowContext::LockZeit, P.LoadWait);
+    if (!ScanPass.IsOpen()) return false;
     for (;;) {
         ++U.SuEintragIndex;
-        if (!SuDatei.Next()) return false;
-        if (SatzTreffer(SuDatei.Reader().Kopf(), SuDatei.Reader().Notiz(), begriff)) return true;
+        if (!ScanPass.Next()) return false;
+        if (SatzTreffer(ScanPass.Reader().Kopf(), ScanPass.Reader().Notiz(), begriff)) return true;
     }
 }
 
-void TSuFenst::SuDateiZu() { SuDatei = {}; }
+void TSuFenst::SuDateiZu() { ScanPass = {}; }
 
 }  // namespace quillox

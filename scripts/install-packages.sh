@@ -15,7 +15,7 @@ build=(
 )
 test=(
   libbenchmark-dev poppler-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy
   xvfb xdotool x11-xkb-utils x11-utils icewm imagemagick
 )
 netfs=(

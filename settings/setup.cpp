@@ -6,58 +6,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "main/program.h"
+#include "platform/forms/application.h"
 #include "platform/nls/cp850_literal.h"
 #include "settings/setup_unit.h"
 #include "shared/boxes.h"
 #include "shared/einstellungen.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 
 using namespace platform::forms;
 using namespace platform::nls::literals;
 
-TSetup::TSetup(TProgram& program, TApplication& app)
-    : TWindow(program, app, "Setup", "TSetup"),
-      U(program.SetupUnit),
-      E(program.SetupUnit.Einstellungen) {}
+TSetup::TSetup(TWindowContext& context, TSetupUnit& unit)
+    : TWindow(context.Application, "Setup", "TSetup"), P(context), U(unit), E(unit.Einstellungen) {}
 
 void TSetup::Publish(TPublished& p) {
-    p.Field("TabbedNotebook1", TabbedNotebook1);
-    p.Field("ListBox1", ListBox1);
-    p.Field("Edit1", Edit1);
-    p.Field("Edit2", Edit2);
-    p.Field("Edit3", Edit3);
-    p.Field("Edit4", Edit4);
-    p.Field("Edit5", Edit5);
-    p.Field("Edit6", Edit6);
-    p.Field("Edit7", Edit7);
-    p.Field("BitBtn1", BitBtn1);
-    p.Field("Label12", Label12);
-    p.Field("UpDown1", UpDown1);
-    p.Field("Edit10", Edit10);
-    p.Field("UpDown2", UpDown2);
-    p.Field("Edit11", Edit11);
-    p.Field("Label13", Label13);
-    p.Field("ListBox2", ListBox2);
-    p.Field("Label11", Label11);
-    p.Field("BitBtn4", BitBtn4);
-    p.Field("BitBtn5", BitBtn5);
-    p.Field("Edit9", Edit9);
-    p.Field("BitBtn2", BitBtn2);
-    p.Field("BitBtn3", BitBtn3);
-    p.Field("CheckBox1", CheckBox1);
-    p.Field("Edit8", Edit8);
-    p.Field("Label1", Label1);
-    p.Field("Label2", Label2);
-    p.Field("Label3", Label3);
-    p.Field("Label4", Label4);
-    p.Field("Label5", Label5);
-    p.Field("Label6", Label6);
-    p.Field("Label7", Label7);
-    p.Field("Label8", Label8);
-    p.Field("Label9", Label9);
-    p.Field("Label10", Label10);
+    PublishComponents(p);
     p.Handler("TabListFocusier", this, &TSetup::TabListFocusier);
     p.Handler("LieferListFocusier", this, &TSetup::LieferListFocusier);
     p.Handler("LieferLoeschen", this, &TSetup::LieferLoeschen);

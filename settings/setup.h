@@ -6,60 +6,19 @@
 
 #include <string>
 
-#include "platform/forms/bit_btn.h"
-#include "platform/forms/check_box.h"
-#include "platform/forms/edit.h"
-#include "platform/forms/label.h"
-#include "platform/forms/list_box.h"
-#include "platform/forms/tabbed_notebook.h"
-#include "platform/forms/up_down.h"
+#include "generated/settings/setup_components.h"
 #include "shared/window.h"
 
 namespace quillox {
 
 struct TSetupUnit;
 struct TEinstellungen;
+struct TWindowContext;
 
-class TSetup : public TWindow {
+class TSetup : public TWindow, public TSetupComponents {
 public:
-    TSetup(TProgram& program, platform::forms::TApplication& app);
+    TSetup(TWindowContext& context, TSetupUnit& unit);
     void Publish(platform::forms::TPublished& p) override;
-
-    platform::forms::TTabbedNotebook* TabbedNotebook1 = nullptr;
-    platform::forms::TListBox* ListBox1 = nullptr;
-    platform::forms::TEdit* Edit1 = nullptr;
-    platform::forms::TEdit* Edit2 = nullptr;
-    platform::forms::TEdit* Edit3 = nullptr;
-    platform::forms::TEdit* Edit4 = nullptr;
-    platform::forms::TEdit* Edit5 = nullptr;
-    platform::forms::TEdit* Edit6 = nullptr;
-    platform::forms::TEdit* Edit7 = nullptr;
-    platform::forms::TBitBtn* BitBtn1 = nullptr;
-    platform::forms::TLabel* Label12 = nullptr;
-    platform::forms::TUpDown* UpDown1 = nullptr;
-    platform::forms::TEdit* Edit10 = nullptr;
-    platform::forms::TUpDown* UpDown2 = nullptr;
-    platform::forms::TEdit* Edit11 = nullptr;
-    platform::forms::TLabel* Label13 = nullptr;
-    platform::forms::TListBox* ListBox2 = nullptr;
-    platform::forms::TLabel* Label11 = nullptr;
-    platform::forms::TBitBtn* BitBtn4 = nullptr;
-    platform::forms::TBitBtn* BitBtn5 = nullptr;
-    platform::forms::TEdit* Edit9 = nullptr;
-    platform::forms::TBitBtn* BitBtn2 = nullptr;
-    platform::forms::TBitBtn* BitBtn3 = nullptr;
-    platform::forms::TCheckBox* CheckBox1 = nullptr;
-    platform::forms::TEdit* Edit8 = nullptr;
-    platform::forms::TLabel* Label1 = nullptr;
-    platform::forms::TLabel* Label2 = nullptr;
-    platform::forms::TLabel* Label3 = nullptr;
-    platform::forms::TLabel* Label4 = nullptr;
-    platform::forms::TLabel* Label5 = nullptr;
-    platform::forms::TLabel* Label6 = nullptr;
-    platform::forms::TLabel* Label7 = nullptr;
-    platform::forms::TLabel* Label8 = nullptr;
-    platform::forms::TLabel* Label9 = nullptr;
-    platform::forms::TLabel* Label10 = nullptr;
 
     // Opening and closing (setup.cpp).
     void SetupOeffnen(platform::forms::TObject* sender);
@@ -101,6 +60,7 @@ private:
                       const std::string& s1, const std::string& s2, const std::string& s3,
                       const std::string& s4);
 
+    TWindowContext& P;
     TSetupUnit& U;
     TEinstellungen& E;
 };

@@ -2,7 +2,7 @@
 // categories. Names and their number live in ListBox1 until the close writes them; the order
 // flag and the captions go into the settings tables at once.
 
-#include "main/program.h"
+#include "platform/forms/application.h"
 #include "platform/nls/cp850_literal.h"
 #include "settings/setup.h"
 #include "settings/setup_text.h"
@@ -10,6 +10,7 @@
 #include "shared/boxes.h"
 #include "shared/dateinamen.h"
 #include "shared/einstellungen_keys.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 

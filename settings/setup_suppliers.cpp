@@ -3,12 +3,13 @@
 
 #include <string>
 
-#include "main/program.h"
+#include "platform/forms/application.h"
 #include "platform/nls/cp850_literal.h"
 #include "settings/setup.h"
 #include "settings/setup_text.h"
 #include "settings/setup_unit.h"
 #include "shared/boxes.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 

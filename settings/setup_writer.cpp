@@ -4,14 +4,13 @@
 
 #include <string>
 
-#include "main/haupt_unit.h"
-#include "main/program.h"
 #include "platform/ini/ini_file.h"
 #include "settings/setup.h"
 #include "settings/setup_unit.h"
 #include "shared/dateinamen.h"
 #include "shared/datenbank.h"
 #include "shared/einstellungen_keys.h"
+#include "shared/window_context.h"
 
 namespace quillox {
 
@@ -39,8 +38,8 @@ void SchreibeKategorie(TIniFile& ini, int i, const std::string& name, const TEin
 // A category's data file removed as a delete would hold it: while another workstation has it
 // open it stays. True when the category has no file left.
 bool TSetup::RemoveCategoryFile(int n) {
-    TDatenbank datei(P.Environment.files, THauptUnit::LockZeit);
-    datei.SetFile(n, DataFileName(P.HauptUnit.ProgPfad, n), TempFileName(P.HauptUnit.ProgPfad, n));
+    TDatenbank datei(P.Files, TWindowContext::LockZeit);
+    datei.SetFile(n, DataFileName(P.ProgPfad, n), TempFileName(P.ProgPfad, n));
     return datei.RemoveFile();
 }
 
@@ -53,7 +52,7 @@ bool TSetup::RemoveCategoryFile(int n) {
 // use stays (the workstation that uses it writes nothing into a category the settings no
 // longer hold) until a category of its number is added again.
 bool TSetup::IniSchreib() {
-    const std::string fileName = SetupIniName(P.HauptUnit.ProgPfad);
+    const std::string fileName = SetupIniName(P.ProgPfad);
     if (ListBox2->Items().Count() == 0) ListBox2->Items().Add(kVorgabeLieferant);
     const int anzahl = ListBox1->Items().Count();
     for (int n = 0; n < anzahl; ++n) {
@@ -69,7 +68,7 @@ bool TSetup::IniSchreib() {
 }
 
 void TSetup::SettingsWrite(const std::string& fileName) {
-    TIniFile ini(P.Environment.files, fileName);
+    TIniFile ini(P.Files, fileName);
     ini.EraseSection(kTabsSection);
     ini.EraseSection(kLieferSection);
     const TStrings& kategorien = ListBox1->Items();

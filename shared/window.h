@@ -1,6 +1,6 @@
 #pragma once
-// The base of the program's windows: a form that knows the program it belongs to and
-// publishes its components and handlers to the form reader.
+// The base of the program's windows: a form that publishes its components and handlers to
+// the form reader.
 
 #include <string>
 
@@ -9,18 +9,12 @@
 
 namespace quillox {
 
-class TProgram;
-
 class TWindow : public platform::forms::TForm, public platform::forms::IPublishing {
 public:
-    TWindow(TProgram& program, platform::forms::TApplication& app, std::string name,
-            std::string className)
-        : TForm(app, std::move(name), std::move(className)), P(program) {}
+    TWindow(platform::forms::TApplication& app, std::string name, std::string className)
+        : TForm(app, std::move(name), std::move(className)) {}
 
     void Publish(platform::forms::TPublished&) override {}
-
-protected:
-    TProgram& P;
 };
 
 }  // namespace quillox

@@ -71,8 +71,10 @@ public:
                            }});
     }
 
-    // A handler that is a member function of the form class.
+    // A handler that is a member function of the form class. Its name is moved into the table
+    // (clang-tidy 14 takes the move through Add for a copy).
     template <class C, class... Args>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     void Handler(std::string name, C* object, void (C::*method)(Args...)) {
         using Fn = std::function<void(Args...)>;
         static_assert(IsEventShape<Fn>, "a handler's signature must match one of the event shapes");
@@ -82,6 +84,7 @@ public:
     // A handler given as a function of one of the event shapes.
     template <class Fn>
         requires IsEventShape<Fn>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     void Handler(std::string name, Fn fn) {
         Add(std::move(name), std::move(fn));
     }

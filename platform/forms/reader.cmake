@@ -6,6 +6,7 @@ target_link_libraries(quillox_platform PRIVATE yaml-cpp)
 target_sources(quillox_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/class_registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form_reader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/layout_fields.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layout_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/library_classes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/property_value.cpp
@@ -31,3 +32,15 @@ target_sources(quillox_platform PRIVATE
 include(${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake)
 quillox_embed_resources(quillox_resources ${PROJECT_SOURCE_DIR}/resources)
 target_link_libraries(quillox_platform PRIVATE quillox_resources)
+
+# The layout step of the build (layout_fields.h): writes each window's component fields from
+# its layout. It reads a layout with the form reader's own sources, so both read it alike.
+add_executable(quillox_layout_fields
+  ${CMAKE_CURRENT_LIST_DIR}/layout_fields_main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/layout_fields.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/layout_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/property_value.cpp
+  ${PROJECT_SOURCE_DIR}/platform/nls/cp850.cpp
+)
+target_include_directories(quillox_layout_fields PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(quillox_layout_fields PRIVATE yaml-cpp)

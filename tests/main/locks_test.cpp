@@ -169,7 +169,7 @@ TEST_F(LocksTest, NoSwitchWhileARefusedEditIsStillOpen) {
     // A refused record edit whose file is closed already and that no editor's exit ends.
     Handle b = OpenAsB();
     ASSERT_TRUE(disk.Lock(b, kEndByte0, 1, 0));
-    U().Datenbank.BeginEdit(0, U().GezeigterSatz);
+    U().Datenbank.BeginEdit(0, U().ShownEntry);
     ASSERT_FALSE(U().Datenbank.Change());
     user->clickTab(*h.TabSet1, 1);
     disk.Close(b);

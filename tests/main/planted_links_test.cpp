@@ -41,7 +41,9 @@ protected:
     }
     void Plant(const std::string& name, const std::string& target, bool others) {
         ASSERT_EQ(symlink(target.c_str(), Path(name).c_str()), 0);
-        if (others) ASSERT_EQ(lchown(Path(name).c_str(), NobodyUid(), NobodyGid()), 0);
+        if (others) {
+            ASSERT_EQ(lchown(Path(name).c_str(), NobodyUid(), NobodyGid()), 0);
+        }
     }
     void Add(const std::string& text) {
         user->inputNext(text);
@@ -90,7 +92,9 @@ TEST_F(PlantedLinksTest, ADataFileLinkShowsAndWritesOnlyWhereItMayLead) {
         if (c.victimExists) std::ofstream(Victim(), std::ios::binary) << before;
         WriteFile("MQQLOX.INI", IniText({{"Bestellung", true}}));
         Plant(kData, Victim(), c.othersLink);
-        if (c.directoryOfTheLinksOwner) ASSERT_EQ(chown(dir.c_str(), NobodyUid(), NobodyGid()), 0);
+        if (c.directoryOfTheLinksOwner) {
+            ASSERT_EQ(chown(dir.c_str(), NobodyUid(), NobodyGid()), 0);
+        }
         Start();
         backend.ClearRecords();
 

@@ -17,6 +17,10 @@
 
 #include "main/haupt.h"
 #include "main/program.h"
+#include "main/tab_fenst_unit.h"
+#include "reports/sel_fenst_unit.h"
+#include "reports/su_fenst_unit.h"
+#include "settings/setup_unit.h"
 #include "shared/datenbank.h"
 #include "platform/files/faulty_file_system.h"
 #include "platform/files/posix_file_system.h"

@@ -106,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                    147},
         ValuesCase{"beyond the screen", RechIni(40000, 1000000000, "320", "147"), 1024, 768,
                    320, 147}),
-    [](const ::testing::TestParamInfo<ValuesCase>& info) {
+    [](const ::testing::TestParamInfo<ValuesCase>& instance) {
         std::string name;
-        for (const char* c = info.param.what; *c; ++c) {
+        for (const char* c = instance.param.what; *c; ++c) {
             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
         }
         return name;

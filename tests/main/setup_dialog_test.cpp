@@ -506,7 +506,7 @@ TEST_P(CategoryAddedTest, ACategoryAddedAfterADeleteStartsAfresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Closes, CategoryAddedTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "SystemMenu" : "Ok"; });
+                         [](const auto& instance) { return instance.param ? "SystemMenu" : "Ok"; });
 
 TEST_F(SetupDialogTest, AnEmptyNameAddsNoCategory) {
     Start();

@@ -217,10 +217,10 @@ private:
         bool stale = false;
         bool wrong = false;
         std::string why;
-        auto field = [&](const char* name, const TField& field, const std::string& value) {
-            if (field.Allows(value)) return;
-            (field.Earlier(value) ? stale : wrong) = true;
-            why += std::string(" ") + name + " " + value + " (" + field.Expected() + ")";
+        auto field = [&](const char* name, const TField& written, const std::string& value) {
+            if (written.Allows(value)) return;
+            (written.Earlier(value) ? stale : wrong) = true;
+            why += std::string(" ") + name + " " + value + " (" + written.Expected() + ")";
         };
         field("customer", e.customer, r.customer);
         field("quantity", e.quantity, r.quantity);

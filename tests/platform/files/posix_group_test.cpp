@@ -99,7 +99,7 @@ TEST_P(PosixGroupTest, ANewFileGetsTheDirectorysGroupWhenTheGroupMayWriteIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directories, PosixGroupTest, ::testing::ValuesIn(kGroupCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace platform::files

@@ -45,7 +45,9 @@ public:
     // A link `name` -> `target`, belonging to "nobody" when `others`.
     void Link(const std::string& target, const std::string& name, bool others = false) {
         ASSERT_EQ(symlink(target.c_str(), Path(name).c_str()), 0);
-        if (others) ASSERT_EQ(lchown(Path(name).c_str(), NobodyUid(), NobodyGid()), 0);
+        if (others) {
+            ASSERT_EQ(lchown(Path(name).c_str(), NobodyUid(), NobodyGid()), 0);
+        }
     }
     void GiveDirectoryToNobody() { ASSERT_EQ(chown(dir_.c_str(), NobodyUid(), NobodyGid()), 0); }
     void MakeSub() { ASSERT_EQ(mkdir(Path("sub").c_str(), 0755), 0); }
@@ -138,7 +140,7 @@ TEST_P(PosixLinksTest, ResolveAndReplaceFollowTheSameLinks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, PosixLinksTest, ::testing::ValuesIn(kLinkCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace platform::files

@@ -59,7 +59,7 @@ TEST_P(PosixNonRegularFileTest, NeverOpensAndNeverWaits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PosixNonRegularFileTest, ::testing::ValuesIn(kNonRegularCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 using PosixLinkedFileTest = testing_support::FileTestFixture;
 

@@ -82,7 +82,7 @@ TEST_P(PosixOpenTest, OpensCreatesAndKeepsContent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PosixOpenTest, ::testing::ValuesIn(kOpenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 using PosixOpenDirectoryTest = testing_support::FileTestFixture;
 

@@ -151,7 +151,9 @@ TEST_F(PosixReplaceTest, AFileTheUserMayNotWriteIsNotReplaced) {
     ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
     const std::string target = Path("MQQLOX.INI");
     WriteFile(target, "old");
-    if (CanDropPrivileges()) ASSERT_EQ(chown(target.c_str(), NobodyUid(), NobodyGid()), 0);
+    if (CanDropPrivileges()) {
+        ASSERT_EQ(chown(target.c_str(), NobodyUid(), NobodyGid()), 0);
+    }
     ASSERT_EQ(chmod(target.c_str(), 0444), 0);
     auto refused = [&] { return ReplaceWithNew(target).error == EACCES; };
     EXPECT_EQ(RunInChild(refused, ChildUser::Unprivileged), ChildOutcome::Passed);

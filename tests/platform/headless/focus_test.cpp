@@ -91,11 +91,11 @@ TEST_F(FocusTest, EnterHandlerThatFocusesItsOwnControlIsNoChange) {
 TEST_F(FocusTest, HiddenOrDisabledControlTakesNoFocus) {
     struct Case {
         const char* what;
-        void (*prepare)(TControl& c, TControl& panel);
+        void (*prepare)(TControl& control, TControl& panel);
     };
     const Case cases[] = {
-        {"hidden", [](TControl& c, TControl&) { c.Hide(); }},
-        {"disabled", [](TControl& c, TControl&) { c.SetEnabled(false); }},
+        {"hidden", [](TControl& control, TControl&) { control.Hide(); }},
+        {"disabled", [](TControl& control, TControl&) { control.SetEnabled(false); }},
         {"in a hidden panel", [](TControl&, TControl& p) { p.Hide(); }},
         {"in a disabled panel", [](TControl&, TControl& p) { p.SetEnabled(false); }},
     };

@@ -51,7 +51,7 @@ protected:
     }
 
     // An event handler that writes `entry` into the log.
-    TNotifyEvent Log(std::string entry) {
+    TNotifyEvent Log(const std::string& entry) {
         return [this, entry](TObject*) { log.push_back(entry); };
     }
     // Enter and exit of a control, logged as "<name>.enter" and "<name>.exit".

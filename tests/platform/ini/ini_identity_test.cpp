@@ -143,7 +143,9 @@ TEST(IniIdentity, AFileTheUserMayNotWriteIsNotWritten) {
     ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
     const std::string path = dir.File("MQQLOX.INI");
     WriteBytes(path, kOld);
-    if (CanDropPrivileges()) ASSERT_EQ(chown(path.c_str(), NobodyUid(), NobodyGid()), 0);
+    if (CanDropPrivileges()) {
+        ASSERT_EQ(chown(path.c_str(), NobodyUid(), NobodyGid()), 0);
+    }
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     EXPECT_TRUE(RewriteByAnOrdinaryUserGives(path, false));
     EXPECT_EQ(ReadBytes(path), kOld);
