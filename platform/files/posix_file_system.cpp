@@ -25,7 +25,8 @@ int OpenFlags(OpenMode mode) {
         case OpenMode::ReadShared: return O_RDONLY;
         case OpenMode::ReadSharedCreate: return O_RDONLY | O_CREAT;
         case OpenMode::WriteSharedCreate: return O_RDWR | O_CREAT;
-        case OpenMode::ReadExclusive: return O_RDWR;
+        // The exclusive modes take their lock through a handle that may write.
+        case OpenMode::ReadExclusive:
         case OpenMode::WriteExclusive: return O_RDWR;
     }
     return O_RDONLY;

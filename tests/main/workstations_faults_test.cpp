@@ -269,7 +269,7 @@ TEST_F(WorkstationFaultsTest, AnAddWhoseListCannotBeLoadedWritesNothing) {
 
     EXPECT_EQ(Texts(backend), std::vector<std::string>{kNichtGespeichert});
     ASSERT_EQ(Records(), 4);
-    EXPECT_EQ(ReadFile(kData).substr(0, 3 * SatzLaenge), Eintraege(3));
+    EXPECT_EQ(ReadFile(kData).substr(0, std::size_t{3} * SatzLaenge), Eintraege(3));
     EXPECT_EQ(Artikel(3), "Fremd");
 }
 

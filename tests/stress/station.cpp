@@ -232,7 +232,7 @@ std::string TStation::ShowOwnEntry() {
     if (lines.empty()) return "";
     user_->click(*H().ListBox1, lines[Random(static_cast<int>(lines.size()))]);
     // The click may have reloaded the list, and the line may hold another entry now.
-    const std::string article = ArticleOfLine(H().ListBox1->ItemIndex());
+    std::string article = ArticleOfLine(H().ListBox1->ItemIndex());
     auto own = own_.find(article);
     if (own == own_.end() || !own->second.count(cat) || Shown() != article) return "";
     return article;

@@ -212,8 +212,8 @@ TEST_F(FaultyFileSystemTest, FailedNameOperationsLeaveTheFilesAlone) {
 TEST_F(FaultyFileSystemTest, FailedReplacementKeepsTheTargetByteForByte) {
     const std::string target = Path("MQQ0.MQT");
     const std::string temp = Path("Temp0.TMP");
-    const std::string before = Bytes(3 * 1724, 1);
-    const std::string after = Bytes(2 * 1724, 2);
+    const std::string before = Bytes(int64_t{3} * 1724, 1);
+    const std::string after = Bytes(int64_t{2} * 1724, 2);
     struct {
         const char* name;
         Arm arm;
@@ -245,8 +245,8 @@ TEST_F(FaultyFileSystemTest, FailedReplacementKeepsTheTargetByteForByte) {
 TEST_F(FaultyFileSystemTest, CrashAtAnyStepLeavesTheOldOrTheNewFile) {
     const std::string target = Path("MQQ0.MQT");
     const std::string temp = Path("Temp0.TMP");
-    const std::string before = Bytes(3 * 1724, 1);
-    const std::string after = Bytes(2 * 1724, 2);
+    const std::string before = Bytes(int64_t{3} * 1724, 1);
+    const std::string after = Bytes(int64_t{2} * 1724, 2);
     WriteFile(target, before);
     for (int steps = 0;; ++steps) {
         SCOPED_TRACE(steps);
