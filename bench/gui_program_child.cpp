@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 
 #include <chrono>
 #include <cstdio>
@@ -51,8 +52,12 @@ void Switch(TProgram& program) {
 void Search(TProgram& program) {
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && !box->buttons().isEmpty()) box->buttons().front()->click();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (!box || !box->isVisible() || box->buttons().isEmpty()) continue;
+            box->buttons().front()->click();
+            return;
+        }
     });
     answer.start(1);
     TSuFenst& su = *program.SuFenst;
@@ -74,7 +79,7 @@ int RunGuiChild(int argc, char** argv, const std::string& dir) {
     platform::files::PosixFileSystem files;
     platform::nls::SystemClock clock;
     platform::qt::QtPrinterDevice printer;
-    TProgram program({backend, files, clock, printer, dir + "/quillox", {}});
+    TProgram program({backend, files, clock, printer, dir + "/", {}});
     backend.SetApplication(program.Application);
     if (!program.Start()) return 1;
     QApplication::processEvents();
