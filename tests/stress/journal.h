@@ -16,6 +16,9 @@
 //             "dropped"  no message, but the screen does not show what was done (the keys
 //                        typed are not in the editor, the entry is still in the list, the
 //                        question never came): nothing may have changed;
+//             "gone"     an add without a message whose entry is not in the list because
+//                        its category was removed elsewhere meanwhile: the entry may have
+//                        been written, and went with the category's file;
 //             or "stuck" <t> <ws> <what>: the script and the program went apart;
 //             or "list" <t> <ws> <what>: in a pause of all workstations, after a timer tick,
 //             the entry list on the screen against the file ("" when they agree).

@@ -113,6 +113,7 @@ private:
         }
         if (line.kind == "refused") ++c.refused;
         if (line.kind == "failed") ++c.failed;
+        if (line.kind == "gone") ++c.inDoubt;
         // Without a shown entry the editors may take no keys.
         if (line.kind == "dropped" && !line.operation.article.empty()) ++c.dropped;
     }
@@ -173,8 +174,9 @@ private:
                std::pair<int64_t, int64_t> span, int64_t lockT) {
         const int64_t t = span.first;
         const TEnd end = kind == "ok"                          ? TEnd::Done
-                         : kind == "failed" || kind == "doubt" ? TEnd::MayHave
-                                                               : TEnd::Nothing;
+                         : kind == "failed" || kind == "doubt" || kind == "gone"
+                             ? TEnd::MayHave
+                             : TEnd::Nothing;
         const TKey source{{o.cat, o.tab}, o.article};
         const TKey target{{o.toCat, o.toTab}, o.article};
         const int64_t when = lockT > 0 ? lockT : t;
@@ -185,7 +187,7 @@ private:
             const TStart start{"", o.quantity, o.status};
             // A failed append leaves nothing.
             if (end == TEnd::Done) Create(source, start, {});
-            if (kind == "doubt") MayCreate(source, start, {});
+            if (kind == "doubt" || kind == "gone") MayCreate(source, start, {});
         } else if (o.op == "note") {
             Note(At(source), o, end);
         } else if (o.op == "customer") {
@@ -196,7 +198,7 @@ private:
             Write(At(source).status, o.status, when, end);
         } else if (o.op == "delete") {
             Remove(source, end);
-            Compacted(o.cat, t, end);
+            Compacted(o.cat, span, end);
         } else if (o.op == "copy" || o.op == "move") {
             Carry(o, kind, end, source, target, span);
         }
@@ -221,7 +223,7 @@ private:
         if (end == TEnd::Done) {
             Create(target, start, o.base);
             if (move) Remove(source, TEnd::Done);
-            if (move) Compacted(o.cat, t, TEnd::Done);
+            if (move) Compacted(o.cat, span, TEnd::Done);
             return;
         }
         const bool failedCopy = kind == "failed" && !move;
@@ -234,14 +236,22 @@ private:
         }
         if (move && end == TEnd::MayHave) Remove(source, TEnd::MayHave);
         if (move && kind == "failed" && strictMoves_) m_.failedMoves.push_back({source, target});
-        if (move) Compacted(o.cat, t, end);
+        if (move) Compacted(o.cat, span, end);
     }
 
-    // A delete (or a move's) in category `cat` that began at `t`.
-    void Compacted(int cat, int64_t t, TEnd end) {
+    // A delete (or a move's) in category `cat` that ran over `span`. A compaction done took
+    // out every mark made before it began; a delete that failed may have left its mark at any
+    // time until it ended, also after a compaction that began later (it waited for that one's
+    // hold). The killed workstation's never ended: its mark came before the kill, which the
+    // check of the leftovers takes as its bound.
+    void Compacted(int cat, std::pair<int64_t, int64_t> span, TEnd end) {
         if (end == TEnd::Nothing) return;
-        auto& last = end == TEnd::Done ? m_.lastCompaction[cat] : m_.lastMarkLeft[cat];
-        last = std::max(last, t);
+        if (end == TEnd::Done) {
+            m_.lastCompaction[cat] = std::max(m_.lastCompaction[cat], span.first);
+            return;
+        }
+        const int64_t marked = span.second == INT64_MAX ? span.first : span.second;
+        m_.lastMarkLeft[cat] = std::max(m_.lastMarkLeft[cat], marked);
     }
 
     TModel& m_;

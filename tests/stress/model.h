@@ -89,7 +89,7 @@ struct TModel {
     // A category's life: when its removal began and when it was shown done.
     std::map<TPlace, std::pair<int64_t, int64_t>> removals;
     std::map<int, int64_t> lastCompaction;  // category: the start of its last delete shown done
-    std::map<int, int64_t> lastMarkLeft;    // ... of its last one that may have left its mark
+    std::map<int, int64_t> lastMarkLeft;    // the end of its last one that may have left its mark
     // Moves that ended with an error box, with --moves: the entry may stand at either place
     // afterwards, never at both (a move is done whole or not at all).
     std::vector<std::pair<TKey, TKey>> failedMoves;

@@ -62,7 +62,7 @@ TStation::TTyped TStation::TypeIntoNote() {
         if (backend_.Boxes().empty()) lockT = TypeKeys(operation.marker);
     }
     const bool taken = memo.Focused() && EndsWith(memo.Text(), operation.marker);
-    return {operation, lockT, taken};
+    return {operation, lockT, taken, taken ? "" : Screen()};
 }
 
 void TStation::EditCustomer() {
@@ -81,7 +81,8 @@ void TStation::EditField(TEdit& field, const std::string& op, const std::string&
     Begin(operation);
     user_->run([&] { field.UserSetText(value); });
     const int64_t lockT = backend_.Boxes().empty() ? MonotonicNs() : 0;
-    TTyped typed{operation, lockT, field.Focused() && field.Text() == value};
+    const bool taken = field.Focused() && field.Text() == value;
+    TTyped typed{operation, lockT, taken, taken ? "" : Screen()};
     LeaveEdit(typed);
 }
 

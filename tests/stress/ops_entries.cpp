@@ -34,7 +34,12 @@ void TStation::Add() {
     user_->press(kbF9);
     const std::string told = Told();
     if (!told.empty()) return End(told, operation);
-    if (LineOf(operation.article) < 0) return End("dropped", operation);
+    if (LineOf(operation.article) < 0) {
+        // The category was removed elsewhere while the add ran: its file went, and the new
+        // entry with it if it was written; the list shows the category empty until the tick.
+        const bool gone = !H().CategoryHeld(operation.cat);
+        return End(gone ? "gone" : "dropped", operation);
+    }
     End("ok", operation);
     own_[operation.article] = {operation.cat};
     visited_[operation.article] = {operation.cat};

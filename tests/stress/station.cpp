@@ -5,6 +5,8 @@
 
 #include <signal.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "main/haupt.h"
@@ -196,6 +198,19 @@ std::string TStation::Told() const {
     return told;
 }
 
+std::string TStation::Screen() {
+    const platform::forms::TControl* focused = program_->Application.Focused();
+    const std::string note = H().Memo1->Text();
+    std::string screen = "focus " + (focused ? focused->Name() : std::string("none")) +
+                         ", line " + std::to_string(H().ListBox1->ItemIndex()) + " of " +
+                         std::to_string(H().ListBox1->Items().Count()) + ", shown \"" +
+                         Shown() + "\", note ending \"" +
+                         note.substr(note.size() > 20 ? note.size() - 20 : 0) + "\"" +
+                         (H().Memo1->ReadOnly() ? ", editors take no keys" : "");
+    for (const auto& box : backend_.Boxes()) screen += ", box \"" + box.text + "\"";
+    return screen;
+}
+
 bool TStation::Asked() const {
     for (const auto& box : backend_.Boxes()) {
         if (box.title == "Warnung") return true;
@@ -263,8 +278,13 @@ void TStation::Begin(const TOperation& operation) {
     journal_.Start(plan_.ws, operation);
 }
 
-void TStation::End(const std::string& outcome, const TOperation& operation, int64_t lockT) {
+void TStation::End(const std::string& outcome, const TOperation& operation, int64_t lockT,
+                   const std::string& screen) {
     journal_.Outcome(outcome, plan_.ws, operation, lockT, files_.Hits() - hitsAtBegin_);
+    if (outcome != "dropped" || operation.article.empty()) return;
+    std::fprintf(stderr, "workstation %d: %s of %s dropped; the screen: %s\n", plan_.ws,
+                 operation.op.c_str(), operation.article.c_str(),
+                 (screen.empty() ? Screen() : screen).c_str());
 }
 
 int64_t TStation::TypeKeys(const std::string& text) {
@@ -279,7 +299,7 @@ void TStation::LeaveEdit(const TTyped& typed) {
     user_->press(kbEsc);
     const std::string told = Told();
     if (!told.empty()) return End(told, typed.operation, typed.lockT);
-    End(typed.taken ? "ok" : "dropped", typed.operation, typed.lockT);
+    End(typed.taken ? "ok" : "dropped", typed.operation, typed.lockT, typed.screen);
 }
 
 }  // namespace quillox::stress

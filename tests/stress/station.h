@@ -70,6 +70,10 @@ private:
     // no error box came.
     std::string Told() const;
     bool Asked() const;  // a question came
+    // What the screen shows now, in one line, for the report of a dropped operation: the
+    // focused control, the list's line and length, the shown article, the end of the note,
+    // whether the editors take keys, and the boxes since the operation began.
+    std::string Screen();
 
     // --- choosing what to work on ---
     // Shows hot entry i (switching to its category); false when it is not in the list.
@@ -87,7 +91,10 @@ private:
     // The operation on the shown entry of the current category.
     TOperation Here(const std::string& op);
     void Begin(const TOperation& operation);
-    void End(const std::string& outcome, const TOperation& operation, int64_t lockT = 0);
+    // A dropped operation on a shown entry is also reported on standard error with what the
+    // screen showed when it was found dropped (`screen`, or the screen now).
+    void End(const std::string& outcome, const TOperation& operation, int64_t lockT = 0,
+             const std::string& screen = "");
 
     // --- shared steps of the operations ---
     // An edit typed and not yet left: the operation, when the keys were taken (the record
@@ -96,6 +103,7 @@ private:
         TOperation operation;
         int64_t lockT = 0;
         bool taken = false;
+        std::string screen;  // when the keys were not taken: the screen then
     };
     // Enters the shown entry's note and types a marker line at its end.
     TTyped TypeIntoNote();
