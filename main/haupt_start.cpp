@@ -82,7 +82,9 @@ void THaupt::ShowWait(bool wartet) {
         return;
     }
     info.Label1->SetCaption("Moment... Die Datenbank wird zur Zeit bearbeitet !");
-    info.Show();
+    // The wait comes inside what the user is doing, such as entering a field: the notice
+    // leaves the keyboard where it is, so what is typed next goes where the user put it.
+    info.ShowInactive();
 }
 
 }  // namespace quillox

@@ -79,13 +79,25 @@ void TForm::Show() {
         Application().ActivateForm(this);
         return;
     }
+    Appear(false);
+    Application().ActivateForm(this);
+    if (OnShow) OnShow(this);
+}
+
+void TForm::ShowInactive() {
+    if (!setupDone_) SetupShow();
+    if (Visible()) return;
+    Appear(true);
+    if (OnShow) OnShow(this);
+}
+
+void TForm::Appear(bool inactive) {
     Center();
     RealignAll();
     visible_ = true;
     shown_ = true;
+    shownInactive_ = inactive;
     Application().GetBackend().FormShown(*this, modal_);
-    Application().ActivateForm(this);
-    if (OnShow) OnShow(this);
 }
 
 void TForm::Hide() {

@@ -56,6 +56,11 @@ public:
     // window becomes visible, then OnShow; the window is centred on the screen when its
     // alignment says so.
     void Show();
+    // Shows the window as Show does, but without taking the keyboard from the active window:
+    // a notice the program shows while it works, such as a wait display. The active window
+    // and its focused control stay as they are, and hiding the notice activates nothing.
+    void ShowInactive();
+    bool ShownInactive() const { return shownInactive_; }
     void Hide();
     // Shows the window modally and returns when it has closed.
     void ShowModal();
@@ -97,6 +102,8 @@ private:
     friend class TApplication;
     void SetupShow();
     void Center();
+    // Makes the window visible, laid out and centred, through the back end.
+    void Appear(bool inactive);
 
     std::string caption_;
     TBorderStyle borderStyle_ = TBorderStyle::Sizeable;
@@ -112,6 +119,7 @@ private:
     bool loaded_ = false;
     bool setupDone_ = false;
     bool shown_ = false;
+    bool shownInactive_ = false;
     bool modal_ = false;
 };
 

@@ -164,9 +164,12 @@ void FormPeer::Show(bool modal, QWidget* above) {
     window->winId();  // the window exists for the desktop from here on (its border was set)
     window->windowHandle()->setTransientParent(above ? above->windowHandle() : nullptr);
     if (modal) ModalGuard::Instance().Enter(window);
+    // A notice shown inactive leaves the keyboard with the window that has it.
+    const bool inactive = Form().ShownInactive();
+    window->setAttribute(Qt::WA_ShowWithoutActivating, inactive);
     window->show();
     window->raise();
-    window->activateWindow();
+    if (!inactive) window->activateWindow();
     if (!modal) PaintNow();
 }
 

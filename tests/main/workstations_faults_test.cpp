@@ -241,6 +241,39 @@ TEST_F(WorkstationFaultsTest, ALoadWaitsForADeleteElsewhereAndNeverShowsTheCateg
     EXPECT_EQ(Haupt().Memo1->Text(), "") << "no entry, no keys";
 }
 
+// A field is entered after a change elsewhere while a delete elsewhere holds the file past a
+// lock wait: the wait display comes and goes without taking the keyboard, so the field keeps
+// the focus and what is typed into it is saved.
+TEST_F(WorkstationFaultsTest, TheWaitDisplayLeavesTheFocusInTheFieldEntered) {
+    StartOn(true, Eintraege(3));
+    Select(1);
+    std::vector<std::string> gesehen;
+    program->InfoDial->OnShow = [&](platform::forms::TObject*) {
+        gesehen.push_back(program->InfoDial->Label1->Caption());
+    };
+    WriteFile(kData, Eintraege(3, "Neu "));  // a change the entered field notices
+    platform::files::PosixFileSystem elsewhere;
+    TDatenbank loeschung(elsewhere, 0);
+    loeschung.SetFile(0, Path(kData), Path("Temp0.TMP"));
+    ASSERT_TRUE(loeschung.Hold());
+    std::thread ende([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        loeschung.Release();
+    });
+
+    user->focus(*Haupt().Edit2);
+    ende.join();
+    ASSERT_EQ(gesehen.size(), 1u);
+    EXPECT_EQ(gesehen[0], "Moment... Die Datenbank wird zur Zeit bearbeitet !");
+    EXPECT_TRUE(Haupt().Edit2->Focused());
+    user->run([&] { Haupt().Edit2->UserSetText("Kunz"); });
+    user->focus(List());
+
+    EXPECT_TRUE(backend.Boxes().empty()) << Texts(backend).front();
+    EXPECT_EQ(Artikel(1), "Neu 1");
+    EXPECT_EQ(KopfFeld(KopfText(Head(1)), FeldKunde), AufBreite("Kunz", FeldKunde.Laenge));
+}
+
 // A read that fails once while the list loads (a passing fault of the device or the share) is
 // tried again at once: the list shows the whole file, also the entry just added.
 TEST_F(WorkstationFaultsTest, ALoadWhoseReadFailsOnceShowsTheWholeFile) {
@@ -305,3 +338,4 @@ TEST_F(WorkstationFaultsTest, AnAddThatDidNotReachTheDiskLeavesNothing) {
 
 }  // namespace
 }  // namespace quillox::testing
+

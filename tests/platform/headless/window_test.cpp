@@ -1,7 +1,8 @@
 // Windows: a modal showing returns when the window closed and the window before becomes active
-// again with its last control focused; closing a window that is not shown has no effect;
-// OnSetupShow runs once before the first showing, also in the start-up with a splash window;
-// OnRestore runs on the way back to the normal size.
+// again with its last control focused; a window shown inactive takes neither activation nor
+// focus; closing a window that is not shown has no effect; OnSetupShow runs once before the
+// first showing, also in the start-up with a splash window; OnRestore runs on the way back to
+// the normal size.
 
 #include "headless_fixture.h"
 #include "platform/forms/explorer_button.h"
@@ -48,6 +49,22 @@ TEST_F(WindowTest, ClosedModalWindowGivesTheWindowBeforeActivationAndFocusBack) 
     });
     user.press(kbF5);
     EXPECT_EQ(log, (LogLines{"dialog closes", "main active", "ShowModal returned"}));
+    EXPECT_EQ(app.ActiveForm(), &main);
+    EXPECT_TRUE(b->Focused());
+}
+
+// A notice shown inactive while the focused control's own handler runs: the control keeps
+// the focus, its exit does not run, and hiding the notice activates nothing.
+TEST_F(WindowTest, AWindowShownInactiveLeavesTheActiveWindowAndItsFocus) {
+    main.Show();
+    b->SetFocus();
+    log.clear();
+    main.OnActivate = Log("main active");
+    dialog.OnShow = Log("notice shown");
+    dialog.ShowInactive();
+    EXPECT_TRUE(dialog.Visible());
+    dialog.Close();
+    EXPECT_EQ(log, (LogLines{"notice shown"}));
     EXPECT_EQ(app.ActiveForm(), &main);
     EXPECT_TRUE(b->Focused());
 }
