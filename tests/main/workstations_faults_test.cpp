@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "main/tab_fenst.h"
@@ -42,12 +43,34 @@ protected:
         for (const auto& box : b.Boxes()) texts.push_back(box.text);
         return texts;
     }
+    // The wait boxes the program shows from now on, by their text, in waitBoxes.
+    void WatchWaitBoxes() {
+        program->InfoDial->OnShow = [this](platform::forms::TObject*) {
+            waitBoxes.push_back(program->InfoDial->Label1->Caption());
+        };
+    }
+    // Another workstation's delete holds the data file for 1.5 s, longer than a lock wait, then
+    // does `meanwhile` (its compaction's replacement, say) and lets the file go.
+    std::thread HeldElsewhere(std::function<void()> meanwhile = {}) {
+        hold = std::make_unique<TDatenbank>(elsewhere, 0);
+        hold->SetFile(0, Path(kData), Path("Temp0.TMP"));
+        EXPECT_TRUE(hold->Hold());
+        return std::thread([this, meanwhile = std::move(meanwhile)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            if (meanwhile) meanwhile();
+            hold->Release();
+        });
+    }
     void Settings(platform::headless::ScriptedUser& u, THaupt& h, std::function<void()> inside) {
         u.whenModal(std::move(inside));
         auto* item = dynamic_cast<platform::forms::TMenuItem*>(h.FindComponent("MenuItem16"));
         ASSERT_NE(item, nullptr);
         u.chooseMenu(*item);
     }
+
+    std::vector<std::string> waitBoxes;
+    platform::files::PosixFileSystem elsewhere;
+    std::unique_ptr<TDatenbank> hold;
 };
 
 // Another workstation's whole delete falls between A's open and A's lock: the lock is granted
@@ -213,26 +236,16 @@ TEST_F(WorkstationFaultsTest, NothingTypedAfterAChangeElsewhereGoesNowhere) {
 // editors take no keys.
 TEST_F(WorkstationFaultsTest, ALoadWaitsForADeleteElsewhereAndNeverShowsTheCategoryEmpty) {
     StartOn(true, Eintraege(3));
-    std::vector<std::string> gesehen;
-    program->InfoDial->OnShow = [&](platform::forms::TObject*) {
-        gesehen.push_back(program->InfoDial->Label1->Caption());
-    };
+    WatchWaitBoxes();
     WriteFile(kData, Eintraege(3, "Neu "));  // a change the tick notices
-    platform::files::PosixFileSystem elsewhere;
-    TDatenbank loeschung(elsewhere, 0);
-    loeschung.SetFile(0, Path(kData), Path("Temp0.TMP"));
-    ASSERT_TRUE(loeschung.Hold());
-    std::thread kompaktierung([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        DeleteElsewhereLeaves(kData, Eintraege(2, "Neu "));
-        loeschung.Release();
-    });
+    std::thread kompaktierung =
+        HeldElsewhere([&] { DeleteElsewhereLeaves(kData, Eintraege(2, "Neu ")); });
 
     user->advance(60000);
     kompaktierung.join();
 
     EXPECT_EQ(List().Items().Count(), 2);
-    EXPECT_EQ(gesehen, std::vector<std::string>{"Moment... Die Datenbank wird zur Zeit bearbeitet !"});
+    EXPECT_EQ(waitBoxes, std::vector<std::string>{"Moment... Die Datenbank wird zur Zeit bearbeitet !"});
     EXPECT_FALSE(program->InfoDial->Visible());
 
     StartOn(true, "");
@@ -247,24 +260,14 @@ TEST_F(WorkstationFaultsTest, ALoadWaitsForADeleteElsewhereAndNeverShowsTheCateg
 TEST_F(WorkstationFaultsTest, TheWaitDisplayLeavesTheFocusInTheFieldEntered) {
     StartOn(true, Eintraege(3));
     Select(1);
-    std::vector<std::string> gesehen;
-    program->InfoDial->OnShow = [&](platform::forms::TObject*) {
-        gesehen.push_back(program->InfoDial->Label1->Caption());
-    };
+    WatchWaitBoxes();
     WriteFile(kData, Eintraege(3, "Neu "));  // a change the entered field notices
-    platform::files::PosixFileSystem elsewhere;
-    TDatenbank loeschung(elsewhere, 0);
-    loeschung.SetFile(0, Path(kData), Path("Temp0.TMP"));
-    ASSERT_TRUE(loeschung.Hold());
-    std::thread ende([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        loeschung.Release();
-    });
+    std::thread ende = HeldElsewhere();
 
     user->focus(*Haupt().Edit2);
     ende.join();
-    ASSERT_EQ(gesehen.size(), 1u);
-    EXPECT_EQ(gesehen[0], "Moment... Die Datenbank wird zur Zeit bearbeitet !");
+    ASSERT_EQ(waitBoxes.size(), 1u);
+    EXPECT_EQ(waitBoxes[0], "Moment... Die Datenbank wird zur Zeit bearbeitet !");
     EXPECT_TRUE(Haupt().Edit2->Focused());
     user->run([&] { Haupt().Edit2->UserSetText("Kunz"); });
     user->focus(List());
