@@ -142,7 +142,9 @@ private:
     // The data files' settings check and wait box.
     void SetUpDataFiles();
     void ShowWait(bool wartet);
-    // The editor strip and the menu items laid out for an order or a notes category.
+    // The editor strip and the menu items laid out for an order or a notes category; for the
+    // kind the settings give category `tab` (KategorieLayout).
+    void KategorieLayout(int tab);
     void BestellLayout(int tab);
     void NotizLayout();
     // Appends the shown entry to category TargetTab; true when the record was written.

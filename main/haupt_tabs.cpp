@@ -52,14 +52,19 @@ void THaupt::TabChanged(TObject*) {
     }
     int tab = TabSet1->TabIndex();
     P.SelFenstUnit.SelTabIndex = static_cast<int16_t>(tab);
+    KategorieLayout(tab);
+    if (ListBox1->Items().Count() > 0) ListBox1->SetItemIndex(U.TabEntryIndex[size_t(tab)]);
+    ListBox1->SetFocus();
+    TabSet1->SetCursor(crArrow);
+}
+
+void THaupt::KategorieLayout(int tab) {
+    U.LayoutDue = false;
     if (E.BestellListe[size_t(tab)]) {
         BestellLayout(tab);
     } else {
         NotizLayout();
     }
-    if (ListBox1->Items().Count() > 0) ListBox1->SetItemIndex(U.TabEntryIndex[size_t(tab)]);
-    ListBox1->SetFocus();
-    TabSet1->SetCursor(crArrow);
 }
 
 // Edit1 and Label1 are detached from the strip's scaling while the strip's height changes and

@@ -43,6 +43,9 @@ struct THauptUnit {
     TSatzInhalt ShownEntry;
     bool EditorEventsOn = false;
     platform::files::FileStamp IniFileAge;
+    // Settings read at a tick, while a record edit was open, that the editor strip of the
+    // current category has not been laid out for yet (its kind or its captions may differ).
+    bool LayoutDue = false;
 
     // The current category's data file with the record edit on it, and the target of a copy
     // or move, which an append edit writes to while AppendMode is set.

@@ -53,6 +53,9 @@ void THaupt::AutoUPD(TObject*) {
         TabSet1->Tabs().Clear();
         ComboBox1->Items().Clear();
         IniLesen();
+        // The current category may be another kind now (removed and added again elsewhere),
+        // or have other captions: its editor strip is laid out anew below.
+        U.LayoutDue = true;
     }
     U.IniFileAge = stempel;
 
@@ -72,8 +75,16 @@ void THaupt::AutoUPD(TObject*) {
     // A minimised window catches up when it is restored.
     if (WindowState() == TWindowState::Minimized) return;
     // During a record edit the stamp stays as it is, so the next tick after the edit still
-    // sees a change made elsewhere.
+    // sees a change made elsewhere; the layout waits as well, since it hides and shows the
+    // editor that has the focus.
     if (U.Datenbank.RecordEditOpen()) return;
+    if (U.LayoutDue) {
+        // The lines take the category's kind too: the list is loaded again with the layout.
+        KategorieLayout(TabSet1->TabIndex());
+        FileUPD();
+        SelectTabEntry(*this, U);
+        return;
+    }
     // The stamp is renewed only by a load or an own write: taken here without a reload, it
     // would hide a change made since the check.
     if (DataFileChanged(U)) {

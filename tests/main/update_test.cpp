@@ -228,6 +228,48 @@ TEST_F(UpdateTest, SettingsChangedElsewhereAreReadAtTheTick) {
     }
 }
 
+// The current category removed and added again elsewhere as the other kind: the tick lays its
+// editor strip out for the new kind, with the list; during a record edit only once the edit
+// has ended, at the next tick.
+TEST_F(UpdateTest, TheCurrentCategoryIsLaidOutForTheKindTheSettingsGiveItNow) {
+    const struct {
+        const char* name;
+        bool bestellVorher;
+        bool imEditor;
+    } cases[] = {
+        {"an order category becomes a notes category", true, false},
+        {"a notes category becomes an order category", false, false},
+        {"... while the article is edited", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("MQQLOX.INI", IniText({{"Bestellung", true}, {"Wegwerf", c.bestellVorher}}));
+        WriteFile("MQQ1.MQT", RecordBytes(Entry("Hammer")));
+        Start();
+        THaupt& h = Haupt();
+        user->clickTab(*h.TabSet1, 1);
+        Select(0);
+        ASSERT_EQ(h.RadioGroup1->Visible(), c.bestellVorher);
+        if (c.imEditor) user->focus(*h.Edit1);
+        NextStampStep();
+        WriteFile("MQQLOX.INI", IniText({{"Bestellung", true}, {"Neu", !c.bestellVorher}}));
+
+        user->advance(kAutoUPDZeit);
+        if (c.imEditor) {
+            EXPECT_EQ(h.RadioGroup1->Visible(), c.bestellVorher) << "laid out during the edit";
+            user->focus(List());
+            user->advance(kAutoUPDZeit);
+        }
+
+        EXPECT_EQ(Names(h.TabSet1->Tabs()), (std::vector<std::string>{"Bestellung", "Neu"}));
+        EXPECT_EQ(h.RadioGroup1->Visible(), !c.bestellVorher);
+        EXPECT_EQ(h.Edit2->Visible(), !c.bestellVorher);
+        EXPECT_EQ(h.Label1->Caption(), c.bestellVorher ? "Eintrag" : "Artikel");
+        ASSERT_EQ(h.ListBox1->Items().Count(), 1);
+        EXPECT_TRUE(StartsWith(h.ListBox1->Items()[0], "Hammer"));
+    }
+}
+
 TEST_F(UpdateTest, SettingsFromThisWorkstationsDialogAreNotReadAgain) {
     StartOnThree();
     auto* setupItem = dynamic_cast<TMenuItem*>(Haupt().FindComponent("MenuItem16"));
