@@ -13,14 +13,7 @@ source "$(dirname "$0")/order_lib.sh"
 program="$1"
 article="Hammer und Zange"
 
-desktop_start 1024x768
-dir=$(desktop_dir)
-program_copy "$program" "$dir"
-order_settings "$dir"
-program_start "$dir"
-pid=$PROGRAM_PID
-main=$(window_wait "$pid" '^MQ-Quillox  Bestellung')
-data="$dir/MQQ0.MQT"
+order_program_start "$program"
 
 # The drop-down list: a window of the program as wide as the box (228 pixels), a few lines
 # high.
@@ -34,11 +27,7 @@ drop_down_shown() {
 }
 drop_down_hidden() { ! drop_down_shown; }
 
-keys "$main" F9
-type_text "$main" "$article"
-box=$(window_wait "$pid" '^MQ - Quillox Neuer Eintrag$')
-keys "$box" Return
-window_gone "$box"
+order_add "$article"
 wait_for "$DESKTOP_TIMEOUT" "the new entry holds the article" field_is "$data" 0 artikel "$article"
 keys "$main" 5 Return
 wait_for "$DESKTOP_TIMEOUT" "the quantity is 5" field_is "$data" 0 menge 5

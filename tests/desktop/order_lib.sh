@@ -1,5 +1,5 @@
-# Helpers of the tests on an order category (sourced after harness.sh): the settings and the
-# fields of its records.
+# Helpers of the tests on an order category (sourced after harness.sh): the program started on
+# one, an entry added, the settings and the fields of its records.
 
 # MQQLOX.INI of one order category "Bestellung" and the suppliers "Bauer Metall",
 # "Marrowquist" and "Zander Holz".
@@ -26,4 +26,28 @@ PY
 # Waits until FIELD of record R of the data file reads VALUE.
 field_is() {
   [ -f "$1" ] && [ "$(record_field "$1" "$2" "$3")" = "$4" ]
+}
+
+# The program PROGRAM started on a directory of its own with one order category, on a new
+# virtual display: sets dir, pid, main (its main window) and data (the category's data file).
+order_program_start() {
+  desktop_start 1024x768
+  dir=$(desktop_dir)
+  program_copy "$1" "$dir"
+  order_settings "$dir"
+  program_start "$dir"
+  pid=$PROGRAM_PID
+  main=$(window_wait "$pid" '^MQ-Quillox  Bestellung')
+  data="$dir/MQQ0.MQT"
+}
+
+# F9 with ARTICLE typed at once, without waiting for the input box (the keys typed before the
+# box has the focus reach it), and Return in the box.
+order_add() {
+  local box
+  keys "$main" F9
+  type_text "$main" "$1"
+  box=$(window_wait "$pid" '^MQ - Quillox Neuer Eintrag$')
+  keys "$box" Return
+  window_gone "$box"
 }

@@ -11,20 +11,9 @@ source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/order_lib.sh"
 program="$1"
 
-desktop_start 1024x768
-dir=$(desktop_dir)
-program_copy "$program" "$dir"
-order_settings "$dir"
-program_start "$dir"
-pid=$PROGRAM_PID
-main=$(window_wait "$pid" '^MQ-Quillox  Bestellung')
-data="$dir/MQQ0.MQT"
+order_program_start "$program"
 
-keys "$main" F9
-type_text "$main" "Hammer"
-box=$(window_wait "$pid" '^MQ - Quillox Neuer Eintrag$')
-keys "$box" Return
-window_gone "$box"
+order_add "Hammer"
 wait_for "$DESKTOP_TIMEOUT" "the new entry is stored" field_is "$data" 0 artikel "Hammer"
 keys "$main" Escape
 
