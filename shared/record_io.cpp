@@ -31,7 +31,15 @@ int64_t LeseSatz(FileSystem& fs, Handle h, int64_t r, TSatzBytes& satz) {
     satz.Notiz.clear();
     const int64_t gelesen = LeseKopf(fs, h, r, satz.Kopf);
     if (gelesen <= 0) return gelesen;
-    LeseTeil(fs, h, NotizLaenge, satz.Notiz);
+    // A note that could not be read makes the whole read fail: a record of its head alone
+    // would be written back without its note by whoever writes from it (a delete's mark and
+    // the restore after a failed compaction).
+    const int64_t notiz = LeseTeil(fs, h, NotizLaenge, satz.Notiz);
+    if (notiz < 0) {
+        satz.Kopf.clear();
+        satz.Notiz.clear();
+        return notiz;
+    }
     char ende = 0;
     fs.Read(h, &ende, EndeLaenge);
     return gelesen;

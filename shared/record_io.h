@@ -24,7 +24,8 @@ int64_t LeseKopf(platform::files::FileSystem& fs, platform::files::Handle h, int
                  std::string& kopf);
 
 // Reads record r whole: head, note and end byte. Returns what the head read returned; the
-// note holds the bytes that followed it.
+// note holds the bytes that followed it (fewer at the end of the file). A note whose read
+// failed fails the whole read: the result is that failure, head and note are empty.
 int64_t LeseSatz(platform::files::FileSystem& fs, platform::files::Handle h, int64_t r,
                  TSatzBytes& satz);
 

@@ -186,6 +186,45 @@ TEST_F(WorkstationFaultsTest, AMoveIsDoneWholeOrNotAtAll) {
               AufBreite("Eintrag 1", FeldArtikel.Laenge));
 }
 
+// A move whose compaction cannot write its copy, while one read of the source fails on the
+// way (each read in turn, the one of the note for the mark among them): the entry stays in
+// the source with its note, or the move was done whole before the failure could matter. A
+// mark written from the head alone took the note with it, and the failed compaction's
+// restore brought the entry back without it.
+class MoveWithAFailedRead : public WorkstationFaultsTest,
+                            public ::testing::WithParamInterface<int> {};
+
+TEST_P(MoveWithAFailedRead, KeepsTheEntryWholeAtOnePlace) {
+    onFaultyDisk = true;
+    const std::string eintrag = RecordBytes(Entry("Hobel"), "wichtig\r\n");
+    const std::string andere = RecordBytes(Entry("Zange"));  // so that the compaction copies
+    WriteFile("MQQLOX.INI", IniText({{"Bestellung", true}, {"Lager", true}}));
+    WriteFile(kData, eintrag + andere);
+    Start();
+    Select(0);
+    faults.FailNext(Op::Write, ".TMP");
+    faults.FailNext(Op::Read, kData, GetParam());
+    user->answerNext(TMsgResult::Ok);
+    user->whenModal([&] {
+        user->click(*program->TabFenst->ListBox1, 1);
+        user->press(platform::forms::kbReturn);
+    });
+    user->press(platform::forms::kbF3);
+    backend.TakeUnusedScript();  // a move done whole says nothing
+
+    const std::string quelle = ReadFile(kData);
+    const std::string ziel = Exists("MQQ1.MQT") ? ReadFile("MQQ1.MQT") : "";
+    if (quelle == andere) {
+        ASSERT_EQ(ziel.size(), size_t{SatzLaenge});
+        EXPECT_EQ(NotizText(ziel.substr(KopfLaenge, NotizLaenge)), "wichtig\r\n");
+    } else {
+        EXPECT_EQ(quelle, eintrag + andere);
+        EXPECT_EQ(ziel, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRead, MoveWithAFailedRead, ::testing::Range(1, 13));
+
 // A delete killed between its mark and its rename leaves the marked record, a blank line, and
 // its temporary file. Typing into the blank line is refused like a locked record; the next
 // delete drops the marked record and the temporary file.

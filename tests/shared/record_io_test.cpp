@@ -128,4 +128,23 @@ TEST_F(RecordIoTest, FailedOrShortWriteIsReportedAndStopsTheRecord) {
     }
 }
 
+// A read of the record that fails on the way, in its head or in its note, is a failed read:
+// never a record with what came before the failure (a mark or a restore written from it would
+// write the note away).
+TEST_F(RecordIoTest, ARecordWhoseHeadOrNoteCannotBeReadIsNoRecord) {
+    using Op = FaultyFileSystem::Op;
+    ASSERT_TRUE(Write(fs_, 0, Satz("Hobel"), "wichtig\r\n"));
+    for (int nth : {1, 2}) {
+        SCOPED_TRACE(nth == 1 ? "the head" : "the note");
+        FaultyFileSystem faulty(fs_);
+        faulty.FailNext(Op::Read, "", nth);
+        Handle h = faulty.Open(Data(), OpenMode::ReadShared);
+        TSatzBytes satz;
+        EXPECT_LT(LeseSatz(faulty, h, 0, satz), 0);
+        EXPECT_TRUE(satz.Kopf.empty());
+        EXPECT_TRUE(satz.Notiz.empty());
+        faulty.Close(h);
+    }
+}
+
 }  // namespace
