@@ -8,12 +8,7 @@ source "$(dirname "$0")/harness.sh"
 program="$1"
 text="Hämmer für Öfen, groß"
 
-desktop_start 1024x768
-dir=$(desktop_dir)
-program_copy "$program" "$dir"
-program_start "$dir"
-pid=$PROGRAM_PID
-main=$(window_wait "$pid" '^MQ-Quillox  Notizen')
+program_on_new_display "$program" '^MQ-Quillox  Notizen'
 
 keys "$main" F9
 input_box_answer "$pid" '^MQ - Quillox Neuer Eintrag$' "$text"

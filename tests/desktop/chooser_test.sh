@@ -7,12 +7,7 @@
 source "$(dirname "$0")/harness.sh"
 program="$1"
 
-desktop_start 1024x768
-dir=$(desktop_dir)
-program_copy "$program" "$dir"
-program_start "$dir"
-pid=$PROGRAM_PID
-main=$(window_wait "$pid" '^MQ-Quillox  Notizen')
+program_on_new_display "$program" '^MQ-Quillox  Notizen'
 
 keys "$main" F5
 chooser=$(window_wait "$pid" '^MQ-Quillox Tab Liste$')

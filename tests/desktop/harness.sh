@@ -155,6 +155,20 @@ program_copy() {
   cp "$1" "$2/quillox"
 }
 
+# PROGRAM started on a new virtual display, on a directory of its own into which SETUP (a
+# function given the directory; none: the program makes its settings) first writes its files:
+# sets dir, pid and main, the main window, whose title matches TITLE.
+program_on_new_display() {
+  local program="$1" title="$2" setup="${3:-}"
+  desktop_start 1024x768
+  dir=$(desktop_dir)
+  program_copy "$program" "$dir"
+  if [ -n "$setup" ]; then "$setup" "$dir"; fi
+  program_start "$dir"
+  pid=$PROGRAM_PID
+  main=$(window_wait "$pid" "$title")
+}
+
 # The program's output goes to a log of its own, numbered in start order, made before the
 # program starts and never moved.
 program_start() {

@@ -31,13 +31,7 @@ field_is() {
 # The program PROGRAM started on a directory of its own with one order category, on a new
 # virtual display: sets dir, pid, main (its main window) and data (the category's data file).
 order_program_start() {
-  desktop_start 1024x768
-  dir=$(desktop_dir)
-  program_copy "$1" "$dir"
-  order_settings "$dir"
-  program_start "$dir"
-  pid=$PROGRAM_PID
-  main=$(window_wait "$pid" '^MQ-Quillox  Bestellung')
+  program_on_new_display "$1" '^MQ-Quillox  Bestellung' order_settings
   data="$dir/MQQ0.MQT"
 }
 

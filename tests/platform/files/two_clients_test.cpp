@@ -68,6 +68,18 @@ protected:
         bytes.resize(got);
         return bytes;
     }
+    // The other client opens "data" (1724 'a') and reads it; then the first client puts a new
+    // file (1724 'b') in its place, as a delete's compaction does. The other's handle, still
+    // open, for the test to close.
+    Handle ReplacedWhileTheOtherHasItOpen() {
+        WriteThroughOne("data", 0, std::string(1724, 'a'));
+        Handle other = fs_.Open(other_ + "data", OpenMode::ReadShared);
+        EXPECT_GE(other, 0);
+        EXPECT_EQ(ReadAt(other, 0, 1724), std::string(1724, 'a'));
+        WriteThroughOne("copy", 0, std::string(1724, 'b'));
+        EXPECT_TRUE(fs_.Replace(one_ + "copy", one_ + "data"));
+        return other;
+    }
 
     std::string one_;    // the test's directory through the first client, with a slash
     std::string other_;  // the same through the second
@@ -162,12 +174,8 @@ TEST_F(TwoClientsTest, ARecordTheOtherClientAppendedIsReadAfterDropCache) {
 // does, or is stale, as a network file system may say; it never fails otherwise. A new open
 // through the name has the new file.
 TEST_F(TwoClientsTest, AHandleOfAReplacedFileReadsTheOldFileOrIsStale) {
-    WriteThroughOne("data", 0, std::string(1724, 'a'));
-    Handle other = fs_.Open(other_ + "data", OpenMode::ReadShared);
+    Handle other = ReplacedWhileTheOtherHasItOpen();
     ASSERT_GE(other, 0);
-    ASSERT_EQ(ReadAt(other, 0, 1724), std::string(1724, 'a'));
-    WriteThroughOne("copy", 0, std::string(1724, 'b'));
-    ASSERT_TRUE(fs_.Replace(one_ + "copy", one_ + "data"));
 
     ASSERT_TRUE(fs_.DropCache(other, 0, 0));
     const std::string old = ReadAt(other, 0, 1724);
@@ -184,12 +192,8 @@ TEST_F(TwoClientsTest, AHandleOfAReplacedFileReadsTheOldFileOrIsStale) {
 // place: an open through the name has the new file, not the old one the name stood for a
 // moment ago.
 TEST_F(TwoClientsTest, AnOpenAfterTheOtherClientReplacedTheFileHasTheNewFile) {
-    WriteThroughOne("data", 0, std::string(1724, 'a'));
-    Handle old = fs_.Open(other_ + "data", OpenMode::ReadShared);
+    Handle old = ReplacedWhileTheOtherHasItOpen();
     ASSERT_GE(old, 0);
-    ASSERT_EQ(ReadAt(old, 0, 1724), std::string(1724, 'a'));
-    WriteThroughOne("copy", 0, std::string(1724, 'b'));
-    ASSERT_TRUE(fs_.Replace(one_ + "copy", one_ + "data"));
 
     Handle again = fs_.Open(other_ + "data", OpenMode::ReadShared);
     ASSERT_GE(again, 0);
