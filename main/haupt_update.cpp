@@ -50,12 +50,18 @@ void THaupt::AutoUPD(TObject*) {
     // Taken before the read: a change made while the settings are read counts as one.
     const platform::files::FileStamp stempel = files.Stamp(setupIni);
     if (stempel != U.IniFileAge) {
+        const size_t tab = size_t(TabSet1->TabIndex());
+        const bool bestellVorher = tab < E.BestellListe.size() && E.BestellListe[tab];
         TabSet1->Tabs().Clear();
         ComboBox1->Items().Clear();
         IniLesen();
         // The current category may be another kind now (removed and added again elsewhere),
-        // or have other captions: its editor strip is laid out anew below.
+        // or have other captions: its editor strip is laid out anew below, and lines built
+        // for the other kind are loaded again with the next reload.
         U.LayoutDue = true;
+        if (tab < E.BestellListe.size() && E.BestellListe[tab] != bestellVorher) {
+            U.Datenbank.ReloadDue();
+        }
     }
     U.IniFileAge = stempel;
 
@@ -78,13 +84,7 @@ void THaupt::AutoUPD(TObject*) {
     // sees a change made elsewhere; the layout waits as well, since it hides and shows the
     // editor that has the focus.
     if (U.Datenbank.RecordEditOpen()) return;
-    if (U.LayoutDue) {
-        // The lines take the category's kind too: the list is loaded again with the layout.
-        KategorieLayout(TabSet1->TabIndex());
-        FileUPD();
-        SelectTabEntry(*this, U);
-        return;
-    }
+    if (U.LayoutDue) KategorieLayout(TabSet1->TabIndex());
     // The stamp is renewed only by a load or an own write: taken here without a reload, it
     // would hide a change made since the check.
     if (DataFileChanged(U)) {
