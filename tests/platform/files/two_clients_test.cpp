@@ -146,7 +146,7 @@ TEST_F(TwoClientsTest, TheStampFollowsTheOtherClientsFlushedWriteAtOnce) {
 // A record the other client read before stays in its memory; after DropCache the read has the
 // bytes the first client wrote since.
 TEST_F(TwoClientsTest, ARangeReadAgainAfterDropCacheHasTheOtherClientsBytes) {
-    WriteThroughOne("data", 0, std::string(3 * 1724, 'a'));
+    WriteThroughOne("data", 0, std::string(std::size_t{3} * 1724, 'a'));
     Handle other = fs_.Open(other_ + "data", OpenMode::ReadShared);
     ASSERT_GE(other, 0);
     ASSERT_EQ(ReadAt(other, 1724, 1724), std::string(1724, 'a'));
@@ -162,7 +162,7 @@ TEST_F(TwoClientsTest, ARecordTheOtherClientAppendedIsReadAfterDropCache) {
     WriteThroughOne("data", 0, std::string(1724, 'a'));
     Handle other = fs_.Open(other_ + "data", OpenMode::ReadShared);
     ASSERT_GE(other, 0);
-    ASSERT_EQ(ReadAt(other, 0, 2 * 1724), std::string(1724, 'a'));
+    ASSERT_EQ(ReadAt(other, 0, int64_t{2} * 1724), std::string(1724, 'a'));
     WriteThroughOne("data", 1724, std::string(1724, 'b'));
     ASSERT_TRUE(fs_.DropCache(other, 1724, 1724));
     EXPECT_EQ(ReadAt(other, 1724, 1724), std::string(1724, 'b'));
