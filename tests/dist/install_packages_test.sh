@@ -17,7 +17,10 @@ mkdir "$bin"
 for tool in bash env id grep; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
 printf '#!/bin/sh\nexit 1\n' >"$bin/dpkg-query"
 chmod +x "$bin/dpkg-query"
-chmod 755 "$tmp"
+# The ordinary user may not reach the source tree (a clone in a private directory): it runs a
+# copy of the script.
+cp "$source_dir/scripts/install-packages.sh" "$tmp/install-packages.sh"
+chmod 755 "$tmp" "$tmp/install-packages.sh"
 
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
@@ -25,7 +28,7 @@ if [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 status=0
-out=$("${as_user[@]}" env PATH="$bin" bash "$source_dir/scripts/install-packages.sh" runtime 2>&1) ||
+out=$("${as_user[@]}" env PATH="$bin" bash "$tmp/install-packages.sh" runtime 2>&1) ||
   status=$?
 [ "$status" -ne 0 ] || fail "ended without an error: $out"
 grep -q "no sudo" <<<"$out" || fail "does not say that there is no sudo: $out"
