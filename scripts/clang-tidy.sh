@@ -7,6 +7,11 @@
 #   scripts/clang-tidy.sh [<base>]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# A tree that is no git checkout (an exported copy) has no changes to name.
+if ! command -v git >/dev/null || ! git rev-parse --git-dir >/dev/null 2>&1; then
+  echo "clang-tidy: not a git checkout, no changed sources to check"
+  exit 0
+fi
 base=${1:-}
 if [[ -z $base ]]; then
   base=$(git merge-base HEAD main 2>/dev/null || git rev-parse HEAD)
