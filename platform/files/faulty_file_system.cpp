@@ -1,6 +1,7 @@
 #include "platform/files/faulty_file_system.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace platform::files {
 namespace {
@@ -14,19 +15,23 @@ bool Contains(const std::string& path, const std::string& part) {
 FaultyFileSystem::FaultyFileSystem(FileSystem& disk) : disk_(disk) {}
 
 void FaultyFileSystem::FailNext(Op op, const std::string& pathPart, int nth, int error) {
+    std::lock_guard guard(mutex_);
     faults_.push_back({op, pathPart, std::max(nth, 1), -1, error});
 }
 
 void FaultyFileSystem::ShortWriteNext(int64_t k, const std::string& pathPart) {
+    std::lock_guard guard(mutex_);
     faults_.push_back({Op::Write, pathPart, 1, std::max<int64_t>(k, 0), kInjectedError});
 }
 
 void FaultyFileSystem::BeforeNext(Op op, const std::string& pathPart, std::function<void()> action,
                                   int nth) {
+    std::lock_guard guard(mutex_);
     hooks_.push_back({op, pathPart, std::max(nth, 1), std::move(action)});
 }
 
 void FaultyFileSystem::RunHooks(Op op, const std::string& path, const std::string& otherPath) {
+    std::unique_lock guard(mutex_);
     for (std::size_t i = 0; i < hooks_.size();) {
         Hook& hook = hooks_[i];
         bool matches = hook.op == op &&
@@ -37,21 +42,41 @@ void FaultyFileSystem::RunHooks(Op op, const std::string& path, const std::strin
         }
         std::function<void()> action = std::move(hook.action);
         hooks_.erase(hooks_.begin() + static_cast<std::ptrdiff_t>(i));
-        // The action may use this file system and arm new hooks.
+        // The action may use this file system, also from other threads, and arm new hooks.
+        guard.unlock();
         action();
+        guard.lock();
     }
 }
 
-void FaultyFileSystem::DiskFullAfter(int64_t bytes) { diskRoom_ = std::max<int64_t>(bytes, 0); }
+void FaultyFileSystem::DiskFullAfter(int64_t bytes) {
+    std::lock_guard guard(mutex_);
+    diskRoom_ = std::max<int64_t>(bytes, 0);
+}
 
-void FaultyFileSystem::CrashAfter(int ops) { crashAfter_ = std::max(ops, 0); }
+void FaultyFileSystem::CrashAfter(int ops) {
+    std::lock_guard guard(mutex_);
+    crashAfter_ = std::max(ops, 0);
+}
+
+bool FaultyFileSystem::Crashed() const {
+    std::lock_guard guard(mutex_);
+    return crashed_;
+}
+
+int64_t FaultyFileSystem::Hits() const {
+    std::lock_guard guard(mutex_);
+    return hits_;
+}
 
 void FaultyFileSystem::FailAtRandom(Op op, int oneIn, uint32_t seed, const std::string& pathPart) {
+    std::lock_guard guard(mutex_);
     randomFaults_.push_back({op, pathPart, std::max(oneIn, 1)});
     random_.seed(seed);
 }
 
 void FaultyFileSystem::DiskFullAtRandom(int oneIn, uint32_t seed, const std::string& pathPart) {
+    std::lock_guard guard(mutex_);
     randomFull_.push_back({Op::Write, pathPart, std::max(oneIn, 1)});
     random_.seed(seed);
 }
@@ -66,10 +91,14 @@ bool FaultyFileSystem::RandomHit(Op op, const std::string& path, const std::stri
 }
 
 int64_t FaultyFileSystem::RandomRoom(Handle h, const std::string& path, int64_t n) {
-    if (n <= 0 || randomFull_.empty()) return n;
+    {
+        std::lock_guard guard(mutex_);
+        if (n <= 0 || randomFull_.empty()) return n;
+    }
     const int64_t position = disk_.Seek(h, 0, Origin::Current);
     const int64_t size = disk_.Size(h);
     if (position < 0 || size < 0 || position + n <= size) return n;
+    std::lock_guard guard(mutex_);
     for (const RandomFault& full : randomFull_) {
         if (!Contains(path, full.pathPart)) continue;
         if (random_() % static_cast<uint32_t>(full.oneIn) != 0) continue;
@@ -81,6 +110,7 @@ int64_t FaultyFileSystem::RandomRoom(Handle h, const std::string& path, int64_t 
 }
 
 bool FaultyFileSystem::Survives() {
+    std::lock_guard guard(mutex_);
     if (crashed_) return false;
     if (crashAfter_ == 0) {
         crashed_ = true;
@@ -93,6 +123,7 @@ bool FaultyFileSystem::Survives() {
 std::optional<FaultyFileSystem::Fault> FaultyFileSystem::Trigger(Op op, const std::string& path,
                                                                  const std::string& otherPath) {
     RunHooks(op, path, otherPath);
+    std::lock_guard guard(mutex_);
     std::optional<Fault> fired;
     for (auto it = faults_.begin(); it != faults_.end();) {
         bool matches = it->op == op &&
@@ -126,7 +157,13 @@ int FaultyFileSystem::OpenFault(const std::string& path) {
     return 0;
 }
 
+void FaultyFileSystem::Remember(Handle h, const std::string& path) {
+    std::lock_guard guard(mutex_);
+    paths_[h] = path;
+}
+
 std::string FaultyFileSystem::PathOf(Handle h) const {
+    std::lock_guard guard(mutex_);
     auto found = paths_.find(h);
     return found == paths_.end() ? std::string() : found->second;
 }
@@ -134,14 +171,14 @@ std::string FaultyFileSystem::PathOf(Handle h) const {
 Handle FaultyFileSystem::Open(const std::string& path, OpenMode mode) {
     if (int error = OpenFault(path)) return -error;
     Handle h = disk_.Open(path, mode);
-    if (h >= 0) paths_[h] = path;
+    if (h >= 0) Remember(h, path);
     return h;
 }
 
 Handle FaultyFileSystem::CreateTemporary(const std::string& prefix, std::string& createdPath) {
     if (int error = OpenFault(prefix)) return -error;
     Handle h = disk_.CreateTemporary(prefix, createdPath);
-    if (h >= 0) paths_[h] = createdPath;
+    if (h >= 0) Remember(h, createdPath);
     return h;
 }
 
@@ -157,17 +194,27 @@ int64_t FaultyFileSystem::Write(Handle h, const void* buffer, int64_t n) {
         if (fault->keepBytes < 0) return fault->error == ESTALE ? kStale : -1;
         allowed = std::min(allowed, fault->keepBytes);
     }
-    if (diskRoom_ >= 0) {
-        if (diskRoom_ < n) ++hits_;
-        if (diskRoom_ == 0 && n > 0) return -1;
-        allowed = std::min(allowed, diskRoom_);
-    }
+    if (!WithinRoom(n, allowed)) return -1;
     const int64_t room = RandomRoom(h, PathOf(h), allowed);
     if (room == 0 && allowed > 0) return -1;
     allowed = room;
     int64_t written = disk_.Write(h, buffer, allowed);
-    if (written > 0 && diskRoom_ >= 0) diskRoom_ -= written;
+    if (written > 0) UseRoom(written);
     return written;
+}
+
+bool FaultyFileSystem::WithinRoom(int64_t n, int64_t& allowed) {
+    std::lock_guard guard(mutex_);
+    if (diskRoom_ < 0) return true;
+    if (diskRoom_ < n) ++hits_;
+    if (diskRoom_ == 0 && n > 0) return false;
+    allowed = std::min(allowed, diskRoom_);
+    return true;
+}
+
+void FaultyFileSystem::UseRoom(int64_t written) {
+    std::lock_guard guard(mutex_);
+    if (diskRoom_ >= 0) diskRoom_ -= written;
 }
 
 int64_t FaultyFileSystem::Seek(Handle h, int64_t offset, Origin origin) {
@@ -194,7 +241,10 @@ bool FaultyFileSystem::DropCache(Handle h, int64_t offset, int64_t length) {
 
 void FaultyFileSystem::Close(Handle h) {
     Survives();  // counts as a call; the handle is closed all the same
-    paths_.erase(h);
+    {
+        std::lock_guard guard(mutex_);
+        paths_.erase(h);
+    }
     disk_.Close(h);
 }
 

@@ -12,11 +12,16 @@
 //     fs.CrashAfter(3);                                   // three more calls, then the "crash"
 //     fs.FailAtRandom(FaultyFileSystem::Op::Read, 500, seed, ".MQT");  // one read in 500 fails
 //
-// Armed faults wait for their call and are used up by it; random ones stay. Not thread-safe.
+// Armed faults wait for their call and are used up by it; random ones stay. Calls may come from
+// several threads at once (a scan reads ahead on a thread of its own); each counts towards the
+// faults as one call, in the order in which they reach them. The action of BeforeNext runs on the
+// thread whose call it precedes, with nothing of this object held, so that it may wait for
+// another thread that uses this file system.
 
 #include <cerrno>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -56,7 +61,7 @@ public:
     // nothing more reaches the disk. Close still closes the handle underneath, as the kernel
     // does for a dead process, so that its locks go away.
     void CrashAfter(int ops);
-    bool Crashed() const { return crashed_; }
+    bool Crashed() const;
 
     // From now on every call of `op` whose path contains `pathPart` fails with the chance 1 in
     // `oneIn`, drawn from `seed`, as an armed fault fails it (a read: -1, as from a failing
@@ -69,7 +74,7 @@ public:
     void DiskFullAtRandom(int oneIn, uint32_t seed, const std::string& pathPart = "");
     // How many calls an injected fault has hit so far: an armed one, a random one, the full
     // disk (the calls that fail after the crash do not count).
-    int64_t Hits() const { return hits_; }
+    int64_t Hits() const;
 
     Handle Open(const std::string& path, OpenMode mode) override;
     // Counts as an Open of `prefix`.
@@ -135,9 +140,16 @@ private:
     bool Passes(Op op, const std::string& path, const std::string& otherPath = {});
     // 0 when an open of `path` passes; otherwise the error it fails with.
     int OpenFault(const std::string& path);
+    void Remember(Handle h, const std::string& path);
     std::string PathOf(Handle h) const;
+    // Whether a write of `n` bytes finds room on a disk that DiskFullAfter limits; `allowed`
+    // then cut to the room.
+    bool WithinRoom(int64_t n, int64_t& allowed);
+    // Takes the bytes written from the room that is left.
+    void UseRoom(int64_t written);
 
     FileSystem& disk_;
+    mutable std::mutex mutex_;  // guards everything below
     std::vector<Fault> faults_;
     std::vector<RandomFault> randomFaults_;
     std::vector<RandomFault> randomFull_;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/files/endless_file_system.h"
@@ -131,6 +132,27 @@ TEST_F(SatzLeserTest, TheRecordsOfOneBlockStayInPlaceUntilTheNextRead) {
     fs_.Close(h);
 }
 
+// While the records of a full block are handed out, the next block is read on another thread:
+// each read behind the first comes from there, and the records are the same.
+TEST_F(SatzLeserTest, TheBlockBehindAFullOneIsReadOnASecondThread) {
+    using Op = FaultyFileSystem::Op;
+    constexpr int64_t L = SatzLaenge;
+    WriteFile(Data(), Bytes(5 * L + 40));
+    FaultyFileSystem faults(fs_);
+    const Handle h = faults.Open(Data(), OpenMode::ReadShared);
+    std::vector<std::thread::id> leser;  // the thread of each read, in their order
+    for (int n = 1; n <= 3; ++n) {
+        faults.BeforeNext(Op::Read, "", [&] { leser.push_back(std::this_thread::get_id()); }, n);
+    }
+    TSatzLeser scan(faults, h, 0, 2 * L);
+    EXPECT_EQ(Alle(scan), EinzelnGelesen(0));
+    ASSERT_EQ(leser.size(), 3u);
+    EXPECT_EQ(leser[0], std::this_thread::get_id());
+    EXPECT_NE(leser[1], std::this_thread::get_id());
+    EXPECT_NE(leser[2], std::this_thread::get_id());
+    faults.Close(h);
+}
+
 TEST_F(SatzLeserTest, AFailedReadEndsTheScanAfterTheLastWholeRecordAsAFailure) {
     using Op = FaultyFileSystem::Op;
     constexpr int64_t L = SatzLaenge;
@@ -225,34 +247,41 @@ TEST_F(SatzLeserTest, AFileThatGrowsUnderTheScanIsReadOn) {
     fs_.Close(h);
 }
 
-TEST_F(SatzLeserTest, AFileThatShrinksUnderTheScanEndsWhereTheBlocksEnd) {
+TEST_F(SatzLeserTest, AFileThatShrinksUnderTheScanEndsWhereItEndedWhenThatPartWasRead) {
+    using Op = FaultyFileSystem::Op;
     constexpr int64_t L = SatzLaenge;
     const std::string bytes = Bytes(6 * L);
     const struct {
         const char* what;
-        int64_t gelesen;      // records read before the file shrinks
+        int vorLaenge;        // before which length the reader asks the file shrinks
         int64_t neueLaenge;   // its length then
-        std::vector<Gelesen> danach;
+        std::vector<Gelesen> gelesen;
     } kCases[] = {
-        // The block still holds record 1; record 2 is read from the file as it is now.
-        {"to an incomplete record behind the block", 1, 2 * L + 300,
-         {{1, bytes.substr(L, 128), bytes.substr(L + 128, 1595)},
+        // The first block held records 0 and 1; record 2 is read from the file as it is now.
+        {"to an incomplete record behind the first block", 2, 2 * L + 300,
+         {{0, bytes.substr(0, 128), bytes.substr(128, 1595)},
+          {1, bytes.substr(L, 128), bytes.substr(L + 128, 1595)},
           {2, bytes.substr(2 * L, 128), bytes.substr(2 * L + 128, 172)}}},
-        // Record 3 is the block's; behind it the file has nothing any more.
-        {"to before the block", 3, L,
-         {{3, bytes.substr(3 * L, 128), bytes.substr(3 * L + 128, 1595)}}},
+        // Records 2 and 3 were read before; behind them the file has nothing any more.
+        {"to before the second block", 3, L,
+         {{0, bytes.substr(0, 128), bytes.substr(128, 1595)},
+          {1, bytes.substr(L, 128), bytes.substr(L + 128, 1595)},
+          {2, bytes.substr(2 * L, 128), bytes.substr(2 * L + 128, 1595)},
+          {3, bytes.substr(3 * L, 128), bytes.substr(3 * L + 128, 1595)}}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         WriteFile(Data(), bytes);
-        const Handle h = fs_.Open(Data(), OpenMode::ReadShared);
-        TSatzLeser leser(fs_, h, 0, 2 * L);
-        for (int64_t i = 0; i < c.gelesen; ++i) ASSERT_TRUE(leser.Naechster());
-
-        std::filesystem::resize_file(Data(), static_cast<std::uintmax_t>(c.neueLaenge));
-        EXPECT_EQ(Alle(leser), c.danach);
+        FaultyFileSystem faults(fs_);
+        const Handle h = faults.Open(Data(), OpenMode::ReadShared);
+        faults.BeforeNext(
+            Op::Size, "",
+            [&] { std::filesystem::resize_file(Data(), static_cast<std::uintmax_t>(c.neueLaenge)); },
+            c.vorLaenge);
+        TSatzLeser leser(faults, h, 0, 2 * L);
+        EXPECT_EQ(Alle(leser), c.gelesen);
         EXPECT_FALSE(leser.Fehlgeschlagen());
-        fs_.Close(h);
+        faults.Close(h);
     }
 }
 
