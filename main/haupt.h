@@ -135,7 +135,7 @@ private:
     // The editors take keys only while they show an entry.
     void EnableEditors(bool eintragGezeigt);
     // Fills the entry list from a pass over the data file; false when a read failed on the way.
-    bool ListeLaden(TReadPass& lesung, bool bestell);
+    bool ListeLaden(TReadPass& lesung, bool bestell, bool behalten);
     // The data file the record edit works on: the current category's, or during an append
     // the target's.
     TDatenbank& EditedFile();

@@ -44,16 +44,16 @@ void THaupt::FileUPD() {
     const int n = TabSet1->TabIndex();
     const bool gezeigt = U.Datenbank.Category() == n;
     U.Datenbank.SetFile(n, DataFileName(U.ProgPfad, n), TempFileName(U.ProgPfad, n));
-    // A read that fails on the way (a passing fault of the device or the share) is tried once
-    // more at once; when that fails too, the list shows what could be read, and the next check
-    // loads it again.
+    // An open or read that fails (a passing fault of the device or the share) is tried once
+    // more at once; when that fails too, the list shows what could be read, or keeps the
+    // category's list it showed when nothing could be read, and the next check loads it again.
     for (int versuch = 0; versuch < 2; ++versuch) {
         TReadPass lesung = U.Datenbank.Load(U.LoadWait);
         // A delete elsewhere still holds the file: the list of the category stays as it is,
         // and the next check loads it again. A category is never shown empty for that.
         if (lesung.Busy() && gezeigt && versuch == 0) return;
         if (lesung.Busy() && versuch > 0) break;
-        if (ListeLaden(lesung, E.BestellListe[n])) break;
+        if (ListeLaden(lesung, E.BestellListe[n], gezeigt)) break;
         U.Datenbank.ReloadDue();
     }
 
@@ -63,8 +63,12 @@ void THaupt::FileUPD() {
     U.EditorEventsOn = true;
 }
 
-// The list anew from a pass over the data file; false when a read failed on the way.
-bool THaupt::ListeLaden(TReadPass& lesung, bool bestell) {
+// The list anew from a pass over the data file; false when a read failed on the way. A pass
+// that failed before its first record leaves the list as it is when `behalten`: it shows the
+// category already.
+bool THaupt::ListeLaden(TReadPass& lesung, bool bestell, bool behalten) {
+    bool weiter = lesung.Next();
+    if (!weiter && lesung.Failed() && behalten) return false;
     U.LastShownIndex = -1;
     U.EditorEventsOn = false;
     ListBox1->BeginUpdate();
@@ -76,7 +80,7 @@ bool THaupt::ListeLaden(TReadPass& lesung, bool bestell) {
     const std::size_t laenge = ListZeilenLaenge(bestell);
     const int saetze = static_cast<int>(std::clamp<int64_t>(lesung.RecordCount(), 0, INT_MAX));
     ListBox1->Items().Reserve(saetze, std::size_t(saetze) * laenge);
-    while (lesung.Next()) {
+    for (; weiter; weiter = lesung.Next()) {
         const TKopfSicht felder = KopfFelderSicht(KopfTextSicht(lesung.Reader().Kopf()));
         U.SatzPuffer.Status = felder.Status;
         U.SatzPuffer.Reserve = felder.Reserve;

@@ -78,6 +78,7 @@ TReadPass& TReadPass::operator=(TReadPass&& other) noexcept {
     h_ = other.h_;
     leser_ = std::move(other.leser_);
     busy_ = other.busy_;
+    failed_ = other.failed_;
     other.h_ = -1;
     return *this;
 }
@@ -91,6 +92,12 @@ int64_t TReadPass::RecordCount() const {
 TReadPass TReadPass::Refused(bool belegt) {
     TReadPass lesung;
     lesung.busy_ = belegt;
+    return lesung;
+}
+
+TReadPass TReadPass::Unreadable() {
+    TReadPass lesung;
+    lesung.failed_ = true;
     return lesung;
 }
 
@@ -197,6 +204,12 @@ TReadPass TDatenbank::Load(int langeWartezeit) {
     const Handle h = Open(OpenMode::ReadSharedCreate, langeWartezeit);
     reloadDue_ = h == -EBUSY;
     if (reloadDue_) return TReadPass::Refused(true);
+    // A file that is there and cannot be opened (a failing device or share) was not read: the
+    // list it shows is not the file's, and the next check loads it again.
+    if (h < 0 && h != -ENOENT) {
+        reloadDue_ = true;
+        return TReadPass::Unreadable();
+    }
     // A file the open just created: its stamp, still before anything is read, is the one the
     // list shows.
     if (!stempel.exists) stempel = fs_.Stamp(file_);

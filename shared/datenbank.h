@@ -69,7 +69,8 @@ struct TEigeneAenderung {
 };
 
 // One read-only pass over a data file, front to back through the sequential reader; the file
-// is closed when the pass goes. A pass whose file could not be opened has no records.
+// is closed when the pass goes. A pass whose file could not be opened has no records; it failed
+// when the file is there and could not be opened.
 class TReadPass {
 public:
     TReadPass() = default;
@@ -84,11 +85,13 @@ public:
     // The next record (see TSatzLeser); false at once when the file was not opened.
     bool Next() { return leser_ && leser_->Naechster(); }
     const TSatzLeser& Reader() const { return *leser_; }
-    bool Failed() const { return leser_ && leser_->Fehlgeschlagen(); }
+    bool Failed() const { return failed_ || (leser_ && leser_->Fehlgeschlagen()); }
     // The records the file holds now, from its length (0 when it was not opened).
     int64_t RecordCount() const;
 
     static TReadPass Refused(bool belegt);
+    // The file could not be opened for another reason than a delete's hold or its absence.
+    static TReadPass Unreadable();
 
 private:
     void Schliessen();
@@ -97,6 +100,7 @@ private:
     platform::files::Handle h_ = -1;
     std::unique_ptr<TSatzLeser> leser_;
     bool busy_ = false;
+    bool failed_ = false;
 };
 
 class TDatenbank {

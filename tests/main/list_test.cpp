@@ -204,16 +204,17 @@ TEST_F(EntryListTest, IncompleteRecordShowsOnlyTheBytesTheFileHas) {
     EXPECT_EQ(Haupt().RadioGroup1->ItemIndex(), 1);
 }
 
-TEST_F(EntryListTest, DataFileThatCannotBeOpenedShowsAnEmptyList) {
+// The start's load cannot open the file in either of its two tries: a reload is left due, and
+// the window's activation, the next check, finds the entries.
+TEST_F(EntryListTest, DataFileThatCannotBeOpenedIsLoadedAtTheNextCheck) {
     onFaultyDisk = true;
-    faults.FailNext(FaultyFileSystem::Op::Open, kData);
+    faults.FailNext(FaultyFileSystem::Op::Open, kData, 1);
+    faults.FailNext(FaultyFileSystem::Op::Open, kData, 2);
     const std::string bytes = RecordBytes(Entry("Hammer")) + RecordBytes(Entry("Zange"));
     StartOn(true, bytes);
-    EXPECT_EQ(List().Items().Count(), 0);
-    EXPECT_EQ(ReadFile(kData), bytes);
-    // The next load finds the entries again.
-    user->run([&] { Haupt().FileUPD(); });
+    EXPECT_EQ(faults.Hits(), 2);
     EXPECT_EQ(List().Items().Count(), 2);
+    EXPECT_EQ(ReadFile(kData), bytes);
 }
 
 TEST_F(EntryListTest, MissingDataFileIsCreatedEmpty) {

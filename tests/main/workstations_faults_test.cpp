@@ -328,6 +328,45 @@ TEST_F(WorkstationFaultsTest, ALoadWhoseReadFailsOnceShowsTheWholeFile) {
     EXPECT_TRUE(backend.Boxes().empty());
 }
 
+// A load that cannot open or read the file, once or twice in a row, as a failing device or a
+// network client that answers with an error: the category is never shown empty for it. After
+// one failure the retry shows the whole file; after two the list stays as it was, and the next
+// check loads the file again.
+TEST_F(WorkstationFaultsTest, ALoadThatCannotReadTheFileKeepsTheListItShows) {
+    struct Fall {
+        const char* name;
+        std::function<void(FaultyFileSystem&)> faults;
+        int zeilen;  // the lines the tick shows
+    };
+    const std::vector<Fall> faelle = {
+        {"the open fails once", [](FaultyFileSystem& f) { f.FailNext(Op::Open, kData); }, 4},
+        {"the open fails twice",
+         [](FaultyFileSystem& f) {
+             f.FailNext(Op::Open, kData, 1);
+             f.FailNext(Op::Open, kData, 2);
+         },
+         3},
+        {"the first read fails twice",
+         [](FaultyFileSystem& f) {
+             f.FailNext(Op::Read, kData, 1);
+             f.FailNext(Op::Read, kData, 2);
+         },
+         3},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        onFaultyDisk = true;
+        StartOn(true, Eintraege(3));
+        WriteFile(kData, Eintraege(4));
+        fall.faults(faults);
+        user->advance(60000);
+        EXPECT_EQ(List().Items().Count(), fall.zeilen);
+        user->advance(60000);
+        EXPECT_EQ(List().Items().Count(), 4);
+        EXPECT_TRUE(backend.Boxes().empty());
+    }
+}
+
 // Failed reads in a row, as on a failing share: the list cannot be brought to the file's end
 // before an add. The add is refused and nothing is written over another record.
 TEST_F(WorkstationFaultsTest, AnAddWhoseListCannotBeLoadedWritesNothing) {
