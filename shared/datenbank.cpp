@@ -275,10 +275,11 @@ bool TDatenbank::LockRecord(const TSatzInhalt& gezeigt) {
         }
         // The lock may have come after a wait, or the change came within the same stamp step:
         // the editors may show an older version than the file now holds. A record that a
-        // delete marked is no entry any more. Nothing typed on such a copy may be written.
+        // delete marked, or that the read does not find (past the end, or unreadable), is no
+        // entry. Nothing typed on such a copy may be written.
         TSatzBytes bytes;
         const TSatzInhalt jetzt = Content(record_, &bytes);
-        if (jetzt == gezeigt && !IstLoeschMarkiert(bytes.Kopf)) return true;
+        if (jetzt.Vorhanden && jetzt == gezeigt && !IstLoeschMarkiert(bytes.Kopf)) return true;
         fs_.Unlock(WriteHandle_, LockByte(record_), EndeLaenge);
         return false;
     }

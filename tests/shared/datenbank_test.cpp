@@ -169,6 +169,20 @@ TEST_F(DatenbankTest, AnEditOfARecordThatIsNotAsShownHasNoLock) {
     a->BeginEdit(1, Gesehen(1));
     EXPECT_FALSE(a->GotRecordLock()) << "a marked record is no entry";
     a->EndEdit();
+
+    // A record that the lock's read does not find is no entry either, also when the editors
+    // showed nothing for it: past the end of the file, or when its reads failed.
+    a->BeginEdit(2, Gesehen(2));
+    EXPECT_FALSE(a->GotRecordLock()) << "past the end";
+    a->EndEdit();
+    auto b = Station(faults_);
+    faults_.FailNext(Op::Read, "MQQ0", 1);
+    const TSatzInhalt nichts = b->Content(0);
+    ASSERT_FALSE(nichts.Vorhanden);
+    faults_.FailNext(Op::Read, "MQQ0", 1);
+    b->BeginEdit(0, nichts);
+    EXPECT_FALSE(b->GotRecordLock()) << "a record whose reads failed";
+    b->EndEdit();
 }
 
 // A write counts only once it is on the disk; an append that did not get there whole is cut

@@ -37,7 +37,9 @@
 //   trimmed   the markers a note edit removed from the top of a note grown long
 //   lock-t    a time at which the edit held its record lock (the keys were taken), 0 when it
 //             did not come so far; the check orders the writes of one entry by it
-//   hits      how many calls the injected faults hit during the operation
+//   hits      how many calls the injected faults hit since the workstation's last outcome:
+//             during the operation and the steps that led to it (the line shown, the field
+//             entered, whose reads come before the operation's start)
 //
 // Unused fields are empty.
 

@@ -274,13 +274,14 @@ TOperation TStation::Here(const std::string& op) {
 }
 
 void TStation::Begin(const TOperation& operation) {
-    hitsAtBegin_ = files_.Hits();
     journal_.Start(plan_.ws, operation);
 }
 
 void TStation::End(const std::string& outcome, const TOperation& operation, int64_t lockT,
                    const std::string& screen) {
-    journal_.Outcome(outcome, plan_.ws, operation, lockT, files_.Hits() - hitsAtBegin_);
+    const int64_t hits = files_.Hits();
+    journal_.Outcome(outcome, plan_.ws, operation, lockT, hits - hitsAtLastOutcome_);
+    hitsAtLastOutcome_ = hits;
     if (outcome != "dropped" || operation.article.empty()) return;
     std::fprintf(stderr, "workstation %d: %s of %s dropped; the screen: %s\n", plan_.ws,
                  operation.op.c_str(), operation.article.c_str(),

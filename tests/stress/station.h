@@ -142,7 +142,7 @@ private:
     std::unique_ptr<TProgram> program_;
     std::unique_ptr<platform::headless::ScriptedUser> user_;
     int seq_ = 0;  // this workstation's numbers: marks, articles, throwaway names
-    int64_t hitsAtBegin_ = 0;
+    int64_t hitsAtLastOutcome_ = 0;
     int pauses_ = 0;  // the run's pauses taken part in
     bool dieOnSecondWrite_ = false;  // with --crash, during the killed workstation's last add
     // This workstation's entries: the categories each stands in now, and where it ever stood.
