@@ -183,6 +183,19 @@ TEST_F(DatenbankTest, AnEditOfARecordThatIsNotAsShownHasNoLock) {
     b->BeginEdit(0, nichts);
     EXPECT_FALSE(b->GotRecordLock()) << "a record whose reads failed";
     b->EndEdit();
+
+    // Another workstation saved a note while this one waited for the lock, and the lock's read
+    // of the note fails: the head alone is not the record as shown.
+    const TSatzInhalt leer = Gesehen(0);
+    auto c = Station(fs_);
+    c->BeginEdit(0, leer);
+    ASSERT_TRUE(c->GotRecordLock());
+    c->Write(Kopf("A"), Notiz("3#4;\r\n"));
+    c->EndEdit();
+    faults_.FailNext(Op::Read, "MQQ0", 2);
+    b->BeginEdit(0, leer);
+    EXPECT_FALSE(b->GotRecordLock()) << "a note that could not be read";
+    b->EndEdit();
 }
 
 // A write counts only once it is on the disk; an append that did not get there whole is cut
