@@ -132,10 +132,13 @@ void THaupt::EingabeFocus(TObject*, int index) {
     U.LastShownIndex = index;
     if (U.TabEntryIndex[tab] == -1) return;
 
-    if (U.Datenbank.ChangedElsewhere()) {
+    if (!U.LineReloaded && U.Datenbank.ChangedElsewhere()) {
         FileUPD();
-        // Runs this handler once more, nested, for the reloaded line.
+        // Runs this handler once more, nested, for the reloaded line. A load cut short leaves
+        // a reload due, which the next check makes: the nested run does not load again.
+        U.LineReloaded = true;
         ListBox1->SetItemIndex(U.TabEntryIndex[tab]);
+        U.LineReloaded = false;
     }
 
     U.EditorEventsOn = false;

@@ -38,6 +38,9 @@ struct THauptUnit {
     // records, so the line numbers are full 32-bit numbers.
     std::array<int32_t, 100> TabEntryIndex{};
     int32_t LastShownIndex = -1;
+    // The line's handler has just loaded the list for the line it shows and runs again for it:
+    // the list is as fresh as it can be, also when its load was cut short.
+    bool LineReloaded = false;
     // The entry as the editors show it: as last read for them, or as last written from them.
     // A command that changes the entry first makes sure that the file still holds this.
     TSatzInhalt ShownEntry;

@@ -81,6 +81,27 @@ void FaultyFileSystem::DiskFullAtRandom(int oneIn, uint32_t seed, const std::str
     random_.seed(seed);
 }
 
+void FaultyFileSystem::BadSpotFrom(int64_t offset, const std::string& pathPart) {
+    std::lock_guard guard(mutex_);
+    badSpot_ = offset;
+    badSpotPath_ = pathPart;
+}
+
+bool FaultyFileSystem::OnBadSpot(Handle h) {
+    {
+        std::lock_guard guard(mutex_);
+        if (badSpot_ < 0) return false;
+        const auto path = paths_.find(h);
+        if (path == paths_.end() || !Contains(path->second, badSpotPath_)) return false;
+    }
+    const int64_t position = disk_.Seek(h, 0, Origin::Current);
+    if (position < 0) return false;
+    std::lock_guard guard(mutex_);
+    if (position < badSpot_) return false;
+    ++hits_;
+    return true;
+}
+
 bool FaultyFileSystem::RandomHit(Op op, const std::string& path, const std::string& otherPath) {
     for (const RandomFault& fault : randomFaults_) {
         bool matches = fault.op == op &&
@@ -184,6 +205,7 @@ Handle FaultyFileSystem::CreateTemporary(const std::string& prefix, std::string&
 
 int64_t FaultyFileSystem::Read(Handle h, void* buffer, int64_t n) {
     if (int64_t failure = CountFault(Op::Read, h)) return failure;
+    if (OnBadSpot(h)) return -1;
     return disk_.Read(h, buffer, n);
 }
 

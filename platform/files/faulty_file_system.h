@@ -72,8 +72,12 @@ public:
     // within the file's present length and a random part of the rest, and gives that count, or
     // -1 when that is nothing. A write within the file needs no room and is never cut.
     void DiskFullAtRandom(int oneIn, uint32_t seed, const std::string& pathPart = "");
+    // From now on every read of a file whose path contains `pathPart` that begins at or beyond
+    // `offset` fails, as on a device with a spot it cannot read: every pass over the file gets
+    // as far as that spot and no further.
+    void BadSpotFrom(int64_t offset, const std::string& pathPart = "");
     // How many calls an injected fault has hit so far: an armed one, a random one, the full
-    // disk (the calls that fail after the crash do not count).
+    // disk, the bad spot (the calls that fail after the crash do not count).
     int64_t Hits() const;
 
     Handle Open(const std::string& path, OpenMode mode) override;
@@ -145,6 +149,8 @@ private:
     // Whether a write of `n` bytes finds room on a disk that DiskFullAfter limits; `allowed`
     // then cut to the room.
     bool WithinRoom(int64_t n, int64_t& allowed);
+    // Whether a read through `h` begins on the bad spot.
+    bool OnBadSpot(Handle h);
     // Takes the bytes written from the room that is left.
     void UseRoom(int64_t written);
 
@@ -157,6 +163,8 @@ private:
     std::vector<Hook> hooks_;
     std::unordered_map<Handle, std::string> paths_;
     int64_t diskRoom_ = -1;  // -1: unlimited
+    int64_t badSpot_ = -1;   // -1: none
+    std::string badSpotPath_;
     int crashAfter_ = -1;    // -1: no crash armed
     bool crashed_ = false;
     int64_t hits_ = 0;

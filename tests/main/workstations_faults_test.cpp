@@ -367,6 +367,23 @@ TEST_F(WorkstationFaultsTest, ALoadThatCannotReadTheFileKeepsTheListItShows) {
     }
 }
 
+// A device that cannot read the file behind one spot: a line clicked after a change elsewhere
+// loads the list (each try ends at the spot), shows the entry, and leaves the next load to the
+// next check. The line's handler once loaded again for the line it showed, and again, until
+// the stack ran out.
+TEST_F(WorkstationFaultsTest, ALoadThatEndsAtABadSpotIsNotRepeatedForTheLineShown) {
+    onFaultyDisk = true;
+    StartOn(true, Eintraege(1300));
+    WriteFile(kData, Eintraege(1301));
+    const int vorDerStelle = 600;
+    faults.BadSpotFrom(int64_t{vorDerStelle} * SatzLaenge, kData);
+    user->click(List(), 3);
+    EXPECT_GE(List().Items().Count(), vorDerStelle);
+    EXPECT_LT(List().Items().Count(), 1301);
+    EXPECT_EQ(Haupt().Edit1->Text(), "Eintrag 3");
+    EXPECT_TRUE(U().Datenbank.ChangedElsewhere());
+}
+
 // Failed reads in a row, as on a failing share: the list cannot be brought to the file's end
 // before an add. The add is refused and nothing is written over another record.
 TEST_F(WorkstationFaultsTest, AnAddWhoseListCannotBeLoadedWritesNothing) {

@@ -137,6 +137,29 @@ TEST_F(FaultyFileSystemTest, HitsCountTheCallsAFaultHit) {
     }
 }
 
+// A bad spot fails the reads that begin on it or behind it, in every pass and only in the
+// files it is armed for.
+TEST_F(FaultyFileSystemTest, ABadSpotFailsEveryReadThatBeginsOnIt) {
+    WriteFile(Path("bad"), "0123456789");
+    WriteFile(Path("good"), "0123456789");
+    FaultyFileSystem fs(fs_);
+    fs.BadSpotFrom(4, "bad");
+    char buffer[4];
+    for (int pass = 0; pass < 2; ++pass) {
+        Handle h = fs.Open(Path("bad"), OpenMode::ReadShared);
+        EXPECT_EQ(fs.Read(h, buffer, 4), 4);
+        EXPECT_EQ(fs.Read(h, buffer, 4), -1);
+        fs.Seek(h, 2, Origin::Begin);
+        EXPECT_EQ(fs.Read(h, buffer, 4), 4) << "begins before the spot";
+        fs.Close(h);
+    }
+    Handle h = fs.Open(Path("good"), OpenMode::ReadShared);
+    fs.Seek(h, 6, Origin::Begin);
+    EXPECT_EQ(fs.Read(h, buffer, 4), 4);
+    fs.Close(h);
+    EXPECT_EQ(fs.Hits(), 2);
+}
+
 // Reads of the chosen files fail at about the rate asked for, the same ones for the same
 // seed; other files and other calls are never hit.
 TEST_F(FaultyFileSystemTest, RandomFaultsHitTheirShareOfTheMatchingCalls) {
