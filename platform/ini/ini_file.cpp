@@ -19,12 +19,14 @@ using files::Handle;
 using files::OpenMode;
 
 // The whole rest of the file; nullopt when a read failed or the file holds more than
-// TIniFile::kMostBytes.
-std::optional<std::string> ReadAll(FileSystem& fs, Handle h) {
+// TIniFile::kMostBytes. `stale` tells whether the read failed on a file that was replaced.
+std::optional<std::string> ReadAll(FileSystem& fs, Handle h, bool& stale) {
     std::string text;
     char buffer[4096];
+    stale = false;
     for (;;) {
         int64_t n = fs.Read(h, buffer, sizeof buffer);
+        stale = n == files::kStale;
         if (n < 0) return std::nullopt;
         if (n == 0) return text;
         if (static_cast<int64_t>(text.size()) + n > TIniFile::kMostBytes) return std::nullopt;
@@ -80,15 +82,26 @@ void RemoveLeftovers(FileSystem& fs, const std::string& file) {
 }  // namespace
 
 TIniFile::TIniFile(FileSystem& fs, std::string path) : fs_(fs), path_(std::move(path)) {
-    Handle h = fs_.Open(path_, OpenMode::ReadShared);
-    if (h >= 0) {
-        // What the file holds now, also when another client of a network share rewrote it.
-        fs_.DropCache(h, 0, 0);
-        std::optional<std::string> text = ReadAll(fs_, h);
-        fs_.Close(h);
-        if (!text) throw EIniFile();
-        sections_ = ParseIni(*text);
-        return;
+    // Another workstation may put a rewritten file in this one's place while it is opened and
+    // read. Through a network share the name can then still lead to the file replaced (stale),
+    // or for a moment to no file: the name is opened again, and then leads to the new one.
+    constexpr int kTries = 3;
+    Handle h = -1;
+    for (int versuch = 1;; ++versuch) {
+        h = fs_.Open(path_, OpenMode::ReadShared);
+        if (h >= 0) {
+            // What the file holds now, also when another client of a network share rewrote it.
+            fs_.DropCache(h, 0, 0);
+            bool stale = false;
+            std::optional<std::string> text = ReadAll(fs_, h, stale);
+            fs_.Close(h);
+            if (!text && stale && versuch < kTries) continue;
+            if (!text) throw EIniFile();
+            sections_ = ParseIni(*text);
+            return;
+        }
+        const bool replaced = h == files::kStale || (h == -ENOENT && fs_.Stamp(path_).exists);
+        if (!replaced || versuch == kTries) break;
     }
     // A file that is there but cannot be opened (also one that is no regular file) is neither
     // read nor touched.

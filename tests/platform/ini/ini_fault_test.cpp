@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -142,6 +143,33 @@ TEST(IniFaults, FailedReadOrOpenOfAnExistingFileIsTheOpeningError) {
         fs.FailNext(op);
         EXPECT_THROW(TIniFile(fs, path), EIniFile);
         EXPECT_EQ(ReadBytes(path), kOld);
+    }
+}
+
+// Another client of a network share put a rewritten file in the file's place during the open
+// or the read: the name still led to the file replaced (stale), or for a moment to none. The
+// file is opened again by its name and read.
+TEST(IniFaults, AFileReplacedElsewhereWhileItIsReadIsReadAgain) {
+    const struct {
+        const char* name;
+        Op op;
+        int error;
+    } cases[] = {
+        {"stale open", Op::Open, ESTALE},
+        {"stale read", Op::Read, ESTALE},
+        {"no file for a moment", Op::Open, ENOENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        PosixFileSystem disk;
+        FaultyFileSystem fs(disk);
+        std::string path = dir.File("MQQLOX.INI");
+        WriteBytes(path, kOld);
+        fs.FailNext(c.op, "MQQLOX", 1, c.error);
+        TIniFile ini(fs, path);
+        EXPECT_EQ(ini.ReadInteger("TabsSection", "TabAnzahl", 0), 2);
+        EXPECT_EQ(fs.Hits(), 1);
     }
 }
 
