@@ -188,7 +188,7 @@ TEST_F(EntryListTest, DamagedFilesLoadAndLoseNothing) {
         const std::string after = ReadFile(kData);
         ASSERT_EQ(after.size(), c.bytes.size());
         EXPECT_EQ(after.substr(0, SatzLaenge), c.bytes.substr(0, SatzLaenge));
-        EXPECT_EQ(after.substr(2 * SatzLaenge), c.bytes.substr(2 * SatzLaenge));
+        EXPECT_EQ(after.substr(std::size_t{2} * SatzLaenge), c.bytes.substr(std::size_t{2} * SatzLaenge));
         EXPECT_EQ(KopfFeld(KopfText(Head(1)), FeldArtikel), AufBreite("Feile", 30));
     }
 }

@@ -65,7 +65,7 @@ TEST_F(DatenbankTest, CountsEveryRecordSlotWithAtLeastOneByte) {
     const struct {
         int64_t size;
         int64_t records;
-    } kCases[] = {{0, 0}, {1, 1}, {1724, 1}, {1725, 2}, {1724 * 3, 3}, {1724 * 3 + 1, 4}};
+    } kCases[] = {{0, 0}, {1, 1}, {1724, 1}, {1725, 2}, {int64_t{1724} * 3, 3}, {int64_t{1724} * 3 + 1, 4}};
     for (const auto& c : kCases) {
         WriteFile(Data(), std::string(static_cast<std::size_t>(c.size), '0'));
         EXPECT_EQ(Station(fs_)->RecordCount(), c.records) << c.size;

@@ -216,7 +216,7 @@ TEST_F(SatzLeserTest, AFileThatReadsWithoutEndIsReadOnlyUpToItsLength) {
 // what the machine kept of the file before its first read.
 TEST_F(SatzLeserTest, TheScanDropsWhatThisMachineKeptOfTheFileBeforeItReads) {
     using Op = FaultyFileSystem::Op;
-    WriteFile(Data(), Bytes(3 * SatzLaenge));
+    WriteFile(Data(), Bytes(int64_t{3} * SatzLaenge));
     FaultyFileSystem faults(fs_);
     const Handle h = faults.Open(Data(), OpenMode::ReadShared);
     bool dropped = false;
