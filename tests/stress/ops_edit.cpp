@@ -99,7 +99,10 @@ void TStation::StepStatus() {
     user_->click(*H().RadioGroup1, status + 1);
     const std::string told = Told();
     if (!told.empty()) return End(told, operation, lockT);
-    const bool stepped = Asked() && H().RadioGroup1->ItemIndex() == status + 1;
+    // After the step, a reload for a change elsewhere may show another entry at the line, and
+    // the group its status: the step is then judged by the file alone.
+    const bool stepped = Asked() && (H().RadioGroup1->ItemIndex() == status + 1 ||
+                                     Shown() != operation.article);
     End(stepped ? "ok" : "dropped", operation, lockT);
 }
 
