@@ -177,6 +177,9 @@ Handle TDatenbank::Open(OpenMode mode, int warte) {
             ersteVeraltet = false;
             continue;
         }
+        // Or, while another client puts the compacted copy in the file's place, to no file for
+        // a moment: a file that is there right after is opened again.
+        if (h == -ENOENT && ++versuche < kTries && fs_.Stamp(file_).exists) continue;
         const auto jetzt = Clock::now();
         if ((h != -EBUSY && h != kStale) || jetzt >= grenze) break;
         if (!angezeigt && jetzt >= anzeigeAb && waitDisplay_) {
@@ -204,9 +207,10 @@ TReadPass TDatenbank::Load(int langeWartezeit) {
     const Handle h = Open(OpenMode::ReadSharedCreate, langeWartezeit);
     reloadDue_ = h == -EBUSY;
     if (reloadDue_) return TReadPass::Refused(true);
-    // A file that is there and cannot be opened (a failing device or share) was not read: the
-    // list it shows is not the file's, and the next check loads it again.
-    if (h < 0 && h != -ENOENT) {
+    // A file that is there and cannot be opened (a failing device or share), or that was
+    // there just before the open found none, was not read: the list it shows is not the
+    // file's, and the next check loads it again.
+    if (h < 0 && (h != -ENOENT || stempel.exists)) {
         reloadDue_ = true;
         return TReadPass::Unreadable();
     }

@@ -329,7 +329,8 @@ TEST_F(WorkstationFaultsTest, ALoadWhoseReadFailsOnceShowsTheWholeFile) {
 }
 
 // A load that cannot open or read the file, once or twice in a row, as a failing device or a
-// network client that answers with an error: the category is never shown empty for it. After
+// network client that answers with an error or for a moment finds no file: the category is
+// never shown empty for it. After
 // one failure the retry shows the whole file; after two the list stays as it was, and the next
 // check loads the file again.
 TEST_F(WorkstationFaultsTest, ALoadThatCannotReadTheFileKeepsTheListItShows) {
@@ -340,6 +341,9 @@ TEST_F(WorkstationFaultsTest, ALoadThatCannotReadTheFileKeepsTheListItShows) {
     };
     const std::vector<Fall> faelle = {
         {"the open fails once", [](FaultyFileSystem& f) { f.FailNext(Op::Open, kData); }, 4},
+        // As through a network share while another client renames the compacted copy over it.
+        {"the open finds no file for a moment",
+         [](FaultyFileSystem& f) { f.FailNext(Op::Open, kData, 1, ENOENT); }, 4},
         {"the open fails twice",
          [](FaultyFileSystem& f) {
              f.FailNext(Op::Open, kData, 1);
