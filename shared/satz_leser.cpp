@@ -26,11 +26,11 @@ TSatzLeser::TSatzLeser(FileSystem& fs, Handle h, int64_t ersterSatz, int64_t blo
 bool TSatzLeser::Naechster() {
     const int64_t start = naechster_ * SatzLaenge;
     // A record the block does not hold whole: the file may hold more of it by now.
-    if (!NaechsterImBlock() && !fehler_) Nachlesen(start);
+    if (!NaechsterImBlock() && !block_->fehler) Nachlesen(start);
     const int64_t vorhanden = block_->start + block_->gefuellt - start;
     if (vorhanden <= 0) return false;
     // A failed read may have cut the record short; it is no incomplete last record.
-    if (vorhanden < SatzLaenge && fehler_) return false;
+    if (vorhanden < SatzLaenge && block_->fehler) return false;
     const int64_t laenge = std::min<int64_t>(vorhanden, SatzLaenge);
     satz_ = std::string_view(block_->bytes.Data() + (start - block_->start),
                              static_cast<std::size_t>(laenge));
@@ -52,7 +52,7 @@ std::string_view TSatzLeser::Notiz() const {
 void TSatzLeser::Nachlesen(int64_t start) {
     // Without a block nothing can be read: that is a failure, not the end of the file.
     if (block_->bytes.Size() == 0) {
-        fehler_ = true;
+        block_->fehler = true;
         return;
     }
     if (vorleser_.Running()) {
@@ -65,9 +65,7 @@ void TSatzLeser::Nachlesen(int64_t start) {
         const int64_t rest = std::max<int64_t>(0, ende - start);
         Fuellen(*block_, block_->bytes.Data() + (start - block_->start), rest, start);
     }
-    fehler_ = block_->fehler;
-    veraltet_ = block_->veraltet;
-    if (!fehler_ && block_->gefuellt == block_->bytes.Size()) Vorauslesen();
+    if (!block_->fehler && block_->gefuellt == block_->bytes.Size()) Vorauslesen();
 }
 
 void TSatzLeser::Fuellen(TBlock& ziel, const char* rest, int64_t restLaenge, int64_t start) {

@@ -55,9 +55,9 @@ public:
     // Moves to the next record; false at the end of the file or after a failed read.
     bool Naechster();
     // Whether the scan ended because positioning or reading failed.
-    bool Fehlgeschlagen() const { return fehler_; }
+    bool Fehlgeschlagen() const { return block_->fehler; }
     // Whether that failure was a stale handle (kStale).
-    bool Veraltet() const { return veraltet_; }
+    bool Veraltet() const { return block_->veraltet; }
     // Whether the block holds the next record whole. Naechster then reads nothing, and the
     // records handed out since the last read stay where they are, one after another, so that
     // a copy can write them in one piece.
@@ -78,7 +78,7 @@ private:
         platform::files::ReadBlock bytes;
         int64_t start = 0;      // the file position of its first byte
         int64_t gefuellt = 0;   // the bytes it holds
-        bool fehler = false;    // the read that filled it failed
+        bool fehler = false;    // the read that filled it failed (or it has no room)
         bool veraltet = false;  // with a stale handle
     };
 
@@ -99,8 +99,6 @@ private:
     std::unique_ptr<TBlock> block_;    // the block whose records are handed out
     std::unique_ptr<TBlock> voraus_;   // the block read ahead, made at the first read ahead
     bool ohneVoraus_ = false;          // no room or no thread for reading ahead
-    bool fehler_ = false;
-    bool veraltet_ = false;
     // Last, so that it ends first: it waits for a read ahead still running into voraus_.
     platform::files::ReadAhead vorleser_;
 };
